@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Types.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture;
+
+// Draws into the current target in design points (origin bottom left). Both the window
+// backend and the headless backend hand the game one of these over an SDL_Renderer; the
+// window backend scales each axis on its own (exact fit), the headless one draws 800 x 480.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdlRenderer);
+
+    // A textured quad: source rectangle in texture pixels (origin top left, as in the
+    // image file), corners in design points in the order lower-left, lower-right,
+    // upper-right, upper-left. rotated = the source region is stored turned 90 degrees
+    // clockwise (atlas frames).
+    void drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4], const Color3B& tint,
+                     uint8_t opacity, bool rotated = false);
+    // A solid quad, corners as above.
+    void fillQuad(const Vec2 corners[4], const Color4B& color);
+    void clear(const Color4B& color);
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    // Quads drawn since the last clear, for benchmarks and tests.
+    unsigned drawCalls() const { return drawCalls_; }
+
+private:
+    SDL_Renderer* sdl_;
+    unsigned drawCalls_ = 0;
+};
+
+}  // namespace eng

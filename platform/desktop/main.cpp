@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Gullible " GULLIBLE_VERSION);
+    return 0;
+}

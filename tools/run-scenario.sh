@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs one runner script with the options on its "#!" first line and a fresh store.
+set -euo pipefail
+exe=$1
+script=$2
+options=()
+first=$(head -n 1 "$script")
+if [[ $first == '#!'* ]]; then
+  read -r -a options <<<"${first#\#!}"
+fi
+store=$(mktemp -d)
+trap 'rm -rf "$store"' EXIT
+exec "$exe" --headless --store "$store" "${options[@]}" --script "$script" --trace "$store/trace.jsonl"
