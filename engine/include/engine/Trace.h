@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+// A field value of a trace event.
+using TraceValue = std::variant<std::string, long long, double, bool>;
+using TraceFields = std::vector<std::pair<std::string, TraceValue>>;
+
+// The event trace of the headless runner: one JSON object a line with "t" (game seconds),
+// "frame" and "ev", then the fields in the order given. Anything in the game may emit;
+// when no sink is set, emitting costs one branch. Event names are never renamed.
+class Trace {
+public:
+    static Trace& getInstance();
+
+    // Where lines go; null turns the trace off. Not owned.
+    void setSink(std::function<void(const std::string& line)> sink);
+    bool isEnabled() const { return static_cast<bool>(sink_) || !observers_.empty(); }
+
+    void emit(const std::string& ev, const TraceFields& fields = {});
+
+    // Sees every event emitted (the runner's expectations, tests). Returns an id for removal.
+    using Observer = std::function<void(const std::string& ev, const TraceFields& fields)>;
+    int addObserver(Observer observer);
+    void removeObserver(int id);
+
+    // Contributes fields to the "dump" event; providers run in the order added.
+    using DumpProvider = std::function<void(TraceFields& fields)>;
+    int addDumpProvider(DumpProvider provider);
+    void removeDumpProvider(int id);
+    // Collects every provider's fields and emits "dump"; returns the line written.
+    std::string dump();
+
+    // Formats one event line (no trailing newline) as the sink receives it.
+    static std::string formatLine(double t, unsigned long long frame, const std::string& ev,
+                                  const TraceFields& fields);
+
+private:
+    Trace() = default;
+    std::function<void(const std::string&)> sink_;
+    std::vector<std::pair<int, Observer>> observers_;
+    std::vector<std::pair<int, DumpProvider>> dumpProviders_;
+    int nextId_ = 1;
+};
+
+}  // namespace eng
