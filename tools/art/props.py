@@ -51,14 +51,24 @@ def tuft(x):
     )
 
 
+def limb(x1, y1, x2, y2, colour, thick=3.2):
+    """An arm or leg: a round-capped stroke with an ink rim."""
+    d = k.path("M%s %s L%s %s" % tuple(k.fmt(v) for v in (x1, y1, x2, y2)))
+    return k.paint(d, "none", k.INK, thick + 2.4) + k.paint(d, "none", colour, thick)
+
+
 def lady():
-    """The lady faces left, towards a hero who arrives from the left."""
+    """The lady faces a little left, towards a hero who arrives from the left."""
     svg = k.Svg(48, 72)
-    svg.shaded(k.path("M13 16 Q12 4 24 4 Q36 4 35 16 L37 40 Q30 44 24 42 Q18 44 11 40 Z"), HAIR, band=2)
-    svg.shaded(k.path("M15 27 Q24 24 33 27 L37 44 L45 70 Q24 74 3 70 L11 44 Z"), DRESS, band=2.5)
-    svg.shaded(k.path("M11 44 Q24 48 37 44 L38.5 49 Q24 53 9.5 49 Z"), k.CREAM, band=1)
-    svg.shaded(k.path("M14 33 Q12 40 19 41 L21 37 Q17 36 18 32 Z"), DRESS, band=1.2)
-    svg.shaded(k.circle(21, 38.5, 3), SKIN, band=1, width=1.5)
+    svg.shaded(k.path("M12 17 Q11 4 24 4 Q37 4 36 17 L38 38 Q33 42 28 38 L20 38 Q15 42 10 38 Z"), HAIR, band=2)
+    svg.shaded(k.path("M14 45 Q24 48 34 45 L45.5 69 Q24 73.5 2.5 69 Z"), DRESS, band=2.5)
+    svg.add(k.paint(k.path("M4.5 64 Q24 68.5 43.5 64"), "none", k.dark(DRESS, 0.2), 2))
+    svg.shaded(k.path("M16 28 Q24 25 32 28 L34 45 Q24 48 14 45 Z"), DRESS, band=1.5)
+    svg.shaded(k.path("M13.5 43.5 Q24 47 34.5 43.5 L35.2 47 Q24 50.5 12.8 47 Z"), k.CREAM, band=1, width=1.6)
+    for cx in (14.5, 33.5):
+        svg.shaded(k.circle(cx, 29.5, 4), k.light(DRESS, 0.25), band=1.2, width=1.6)
+    svg.add(limb(14, 33, 21.5, 40.5, SKIN) + limb(34, 33, 26.5, 40.5, SKIN))
+    svg.shaded(k.circle(24, 40.5, 3), SKIN, band=1, width=1.5)
     svg.shaded(k.circle(23, 17, 10), SKIN, band=1.5)
     svg.shaded(k.path("M13 16 Q13 6 24 6.5 Q33 7 33 16 Q28 10 20 12 Q16 13 13 16 Z"), HAIR, band=1.2)
     svg.shaded(k.path("M16 7 L17 1.5 L20.5 5 L23.5 0.8 L26.5 5 L30 1.5 L31 7 Q23.5 4.8 16 7 Z"), k.GOLD,

@@ -42,6 +42,10 @@ columns 8, firstgid 1, so gid = id + 1.
 Run `python3 terrain.py --table` to print this table as Markdown (assets/maps/TILESET.md).
 """
 
+import os
+import re
+import sys
+
 import svgkit as k
 
 TILE = 24
@@ -484,7 +488,7 @@ def question_mark(cx, cy, scale):
 def unknown():
     svg = k.Svg(48, 48)
     svg.add(bevel_block(svg, 0, 0, 48, k.GOLD, True).replace(k.dark(k.GOLD), k.GOLD_DARK))
-    svg.add(question_mark(24, 21.5, 1.05))
+    svg.add(question_mark(24, 21.5, 1.15))
     return svg
 
 
@@ -510,6 +514,24 @@ def lawn_patch():
     return svg
 
 
+def stale_tables():
+    """Names the documents whose tile table no longer lists TILES in order (map makers
+    place tiles by these ids, so a stale table is a broken map)."""
+    wanted = [(i, i + 1, name) for i, (name, _) in enumerate(TILES)]
+    doc = []
+    for line in __doc__.splitlines():
+        doc += [(int(a), int(b), n.strip()) for a, b, n in re.findall(r"(\d+)\s+(\d+)\s+(.+?)(?=\s{3,}\d|$)", line.strip())
+                if "(empty)" not in n]
+    stale = [] if sorted(doc) == wanted else ["terrain.py docstring"]
+    tileset = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "maps", "TILESET.md")
+    if os.path.exists(tileset):
+        with open(tileset, encoding="utf-8") as f:
+            rows = re.findall(r"^\| (\d+) \| (\d+) \| (.+?) \|$", f.read(), re.M)
+        if [(int(a), int(b), n) for a, b, n in rows] != wanted:
+            stale.append("assets/maps/TILESET.md")
+    return stale
+
+
 def markdown_table():
     lines = ["| id | gid | kind |", "|---:|---:|---|"]
     lines += ["| %d | %d | %s |" % (i, i + 1, name) for i, (name, _) in enumerate(TILES)]
@@ -527,9 +549,10 @@ BUILDERS = [
 ]
 
 if __name__ == "__main__":
-    import sys
-
     if sys.argv[1:] == ["--table"]:
         print(markdown_table())
-    else:
-        k.main(BUILDERS)
+        sys.exit(0)
+    stale = stale_tables()
+    if stale:
+        sys.exit("terrain.py: the tile id table in %s differs from TILES; update it from --table" % ", ".join(stale))
+    k.main(BUILDERS)
