@@ -57,7 +57,7 @@ def monster_face(svg, mood):
         svg.add(k.grin(138, 150, 40, 10, 6))
     elif mood == "cry":
         svg.add(k.paint(k.path("M110 102 Q120 94 130 102 M138 102 Q148 94 158 102"), "none", k.INK, 3))
-        svg.add(k.tear(112, 116, 9) + k.tear(158, 118, 9) + k.tear(116, 140, 6))
+        svg.add(k.drop(112, 116, 9) + k.drop(158, 118, 9) + k.drop(116, 140, 6))
         svg.add(k.paint(k.ellipse(138, 152, 12, 9), k.INK) + k.paint(k.ellipse(138, 157, 7, 3.5), k.RED))
     else:
         svg.add(k.eye(120, 102, 8, (0.6, 0)) + k.eye(148, 102, 8, (0.6, 0)))
@@ -193,9 +193,7 @@ def finger(bleeding):
     svg.add("</g>")
     if bleeding:
         for cx, cy, s in ((20, 16, 4), (14, 21, 3), (26, 20, 2.6)):
-            svg.add(k.paint(k.path("M%s %s Q%s %s %s %s A%s %s 0 1 1 %s %s Q%s %s %s %s Z" % tuple(
-                k.fmt(v) for v in (cx, cy - s, cx + s * 0.15, cy - s * 0.4, cx + s * 0.5, cy, s * 0.5, s * 0.5,
-                                   cx - s * 0.5, cy, cx - s * 0.15, cy - s * 0.4, cx, cy - s))), BLOOD, k.INK, 0.8))
+            svg.add(k.drop(cx, cy, s, BLOOD, 0.8))
     return svg
 
 

@@ -51,17 +51,17 @@ def missile(direction, scale=1):
     for sgn in (-1, 1):
         def x(v):
             return 24 + sgn * v
-        svg.shaded(shape([("M", (x(10), 42)), ("Q", (x(20), 50), (x(20), 62)), ("L", (x(10), 56)), ("Z",)]),
+        svg.shaded(shape([("M", (x(12), 40)), ("Q", (x(23), 48), (x(23), 62)), ("L", (x(12), 56)), ("Z",)]),
                    k.RED, band=band)
-    svg.shaded(shape([("M", (13, 59)), ("L", (13, 26)), ("Q", (13, 13), (24, 1.5)), ("Q", (35, 13), (35, 26)),
-                      ("L", (35, 59)), ("Z",)]), k.CREAM, band=band * 1.3, hi=k.WHITE, lo=k.mix(k.CREAM, k.STEEL, 0.7))
-    svg.shaded(shape([("M", (14.5, 22)), ("Q", (15, 12), (24, 1.5)), ("Q", (33, 12), (33.5, 22)), ("Z",)]),
+    svg.shaded(shape([("M", (8, 59)), ("L", (8, 28)), ("Q", (8, 12), (24, 1)), ("Q", (40, 12), (40, 28)),
+                      ("L", (40, 59)), ("Z",)]), k.CREAM, band=band * 1.3, hi=k.WHITE, lo=k.mix(k.CREAM, k.STEEL, 0.7))
+    svg.shaded(shape([("M", (9.8, 22)), ("Q", (11, 11), (24, 1)), ("Q", (37, 11), (38.2, 22)), ("Z",)]),
                k.RED, band=band)
-    svg.shaded(shape([("M", (13, 46)), ("L", (35, 46)), ("L", (35, 51)), ("L", (13, 51)), ("Z",)]), k.RED,
+    svg.shaded(shape([("M", (8, 46)), ("L", (40, 46)), ("L", (40, 51)), ("L", (8, 51)), ("Z",)]), k.RED,
                band=band * 0.6)
     cx, cy = f((24, 33))
-    svg.shaded(k.circle(cx, cy, 5 * scale), k.SKY, band=band, hi=k.WHITE, lo=k.mix(k.SKY, k.STEEL_DARK, 0.5))
-    svg.shaded(shape([("M", (17, 58)), ("L", (31, 58)), ("L", (29.5, 63)), ("L", (18.5, 63)), ("Z",)]),
+    svg.shaded(k.circle(cx, cy, 6.5 * scale), k.SKY, band=band, hi=k.WHITE, lo=k.mix(k.SKY, k.STEEL_DARK, 0.5))
+    svg.shaded(shape([("M", (15, 58)), ("L", (33, 58)), ("L", (31, 63)), ("L", (17, 63)), ("Z",)]),
                k.STEEL_DARK, band=band * 0.6)
     return svg
 

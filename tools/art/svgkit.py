@@ -53,11 +53,6 @@ def points(pts):
     return " ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in pts)
 
 
-def poly_d(pts, closed=True):
-    d = "M" + " L".join("%s %s" % (fmt(x), fmt(y)) for x, y in pts)
-    return d + (" Z" if closed else "")
-
-
 class Svg:
     """One picture: a list of defs and body elements, rendered as a standalone SVG file."""
 
@@ -270,7 +265,8 @@ def grin(cx, cy, w, h, teeth=4):
     return "".join(parts)
 
 
-def tear(cx, cy, size):
+def drop(cx, cy, size, colour="#6EC8FF", width=1):
+    """A falling drop, point up: tears, or blood with another colour."""
     d = "M%s %s Q%s %s %s %s A%s %s 0 1 1 %s %s Q%s %s %s %s Z" % (
         fmt(cx),
         fmt(cy - size),
@@ -287,7 +283,7 @@ def tear(cx, cy, size):
         fmt(cx),
         fmt(cy - size),
     )
-    return paint(path(d), "#6EC8FF", INK, 1)
+    return paint(path(d), colour, INK, width)
 
 
 def blush(cx, cy, r):
