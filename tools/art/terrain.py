@@ -139,13 +139,15 @@ def grass_cap(depth=7):
 
 
 def rock(svg):
-    """Seamless cave rock: facets of a darker tone with light specks."""
+    """Seamless cave rock: a few soft facets of a deeper tone with light specks."""
+    facet = k.mix(ROCK, ROCK_DARK, 0.45)
     parts = [k.paint(k.rect(-3, -3, 30, 30), ROCK)]
-    for pts in (((2, 3), (9, 2), (11, 8), (4, 10)), ((14, 12), (21, 10), (22, 18), (15, 20)), ((3, 15), (8, 14), (9, 21), (2, 21))):
-        parts.append(k.paint(k.polygon(pts), ROCK_DARK))
-        parts.append(k.paint(k.polygon([(x - 0.8, y - 0.8) for x, y in pts[:2]] + [pts[1]]), k.light(ROCK, 0.3)))
-    for x, y in ((13, 4), (19, 6), (7, 12), (12, 19)):
-        parts.append(k.paint(k.circle(x, y, 0.8), k.light(ROCK, 0.45)))
+    for pts in (((3, 4), (9, 3), (10, 8), (4, 9)), ((14, 13), (20, 12), (21, 18), (15, 19))):
+        parts.append(k.paint(k.polygon(pts), facet))
+        parts.append(k.paint(k.polygon([pts[0], pts[1], (pts[1][0] - 0.5, pts[1][1] + 1), (pts[0][0] + 0.5, pts[0][1] + 1)]),
+                             k.light(ROCK, 0.25)))
+    for x, y in ((15, 5), (6, 16), (20, 22)):
+        parts.append(k.paint(k.circle(x, y, 0.7), k.light(ROCK, 0.35)))
     return "".join(parts)
 
 
