@@ -11,8 +11,6 @@ namespace eng {
 
 DisplayBackend::~DisplayBackend() = default;
 
-void DisplayBackend::beginFrame(const Color4B& color) { renderer_->clear(color); }
-
 Size DisplayBackend::getPixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);

@@ -11,7 +11,9 @@ namespace {
 // Design points have y up; SDL targets have y down.
 SDL_FPoint toTarget(const Vec2& design) { return SDL_FPoint{design.x, Director::kDesignHeight - design.y}; }
 
-const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Split along the lower-right to upper-left diagonal: SDL's software renderer only
+// recognises an upright quad as a plain copy (exact and filtered) in this split.
+const int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
 
 }  // namespace
 
