@@ -37,7 +37,8 @@ SDL_Surface* HeadlessCanvas::makeSurface(int w, int h, const std::vector<uint32_
     return surface;
 }
 
-Texture* HeadlessCanvas::makeTexture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) {
+Texture* HeadlessCanvas::makeTexture(const std::string& name, int w, int h,
+                                     const std::vector<uint32_t>& argb) {
     SDL_Surface* surface = makeSurface(w, h, argb);
     Texture* texture = TextureCache::getInstance().addSurface(name, surface);
     SDL_FreeSurface(surface);

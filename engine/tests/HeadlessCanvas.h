@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/HeadlessBackend.h"
 #include "engine/Types.h"

@@ -35,10 +35,8 @@ TEST_F(RendererTest, QuartersLandWhereTheTransformPutsThem) {
         uint32_t upperLeft, upperRight, lowerLeft, lowerRight;
     };
     const Case cases[] = {
-        {"upright", 2.5f, 2.5f, 0, R, G, B, W},
-        {"mirrored across", -2.5f, 2.5f, 0, G, R, W, B},
-        {"upside down", 2.5f, -2.5f, 0, B, W, R, G},
-        {"turned clockwise", 2.5f, 2.5f, 90, B, R, W, G},
+        {"upright", 2.5f, 2.5f, 0, R, G, B, W},       {"mirrored across", -2.5f, 2.5f, 0, G, R, W, B},
+        {"upside down", 2.5f, -2.5f, 0, B, W, R, G},  {"turned clockwise", 2.5f, 2.5f, 90, B, R, W, G},
         {"turned back", 2.5f, 2.5f, -90, G, W, R, B},
     };
     for (const Case& c : cases) {
