@@ -65,7 +65,9 @@ TEST_F(LabelTTFTest, NewTextStaysCentredAndKeepsItsFilter) {
         const Rect box = label->getBoundingBox();
         EXPECT_FLOAT_EQ(box.getMidX(), 400) << text;
         EXPECT_FLOAT_EQ(box.getMidY(), 240) << text;
-        if (label->getTexture()) EXPECT_FALSE(label->getTexture()->isAntiAliased()) << text;
+        if (label->getTexture()) {
+            EXPECT_FALSE(label->getTexture()->isAntiAliased()) << text;
+        }
     }
     EXPECT_EQ(label->getString(), "10");
 }
