@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -72,6 +73,7 @@ public:
 
 private:
     Director();
+    ~Director();
     void setNextScene();
 
     Size frameSize_{kDesignWidth, kDesignHeight};
@@ -82,6 +84,8 @@ private:
     Renderer* renderer_ = nullptr;
     unsigned long long frames_ = 0;
     std::function<void(Scene*)> sceneEntered_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
 };
 
 }  // namespace eng

@@ -75,6 +75,8 @@ public:
     // Hidden nodes and their subtrees are not drawn; everything else about them goes on.
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
+    // Whether this node and every ancestor are visible (what can be seen and tapped).
+    bool isVisibleInTree() const;
 
     // 0..255, applies to this node's own drawing only (not cascaded).
     virtual void setOpacity(uint8_t opacity);
@@ -100,6 +102,8 @@ public:
     AffineTransform nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(const Vec2& local) const;
     Vec2 convertToNodeSpace(const Vec2& world) const;
+    // The axis-aligned box around rect after transform t.
+    static Rect transformRect(const AffineTransform& t, const Rect& rect);
 
     // --- life cycle ----------------------------------------------------------------
     // Called when the node joins a running scene; overriders call the base.
@@ -110,6 +114,8 @@ public:
     virtual void onExit();
     // Stops every action and timer of this node (not of its children).
     virtual void cleanup();
+    // cleanup() on this node and every descendant: what removal with clean-up does.
+    void cleanupSubtree();
     bool isRunning() const { return running_; }
 
     // --- actions ---------------------------------------------------------------------
@@ -154,6 +160,8 @@ private:
     void insertChild(Node* child, int zOrder);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, bool cleanup);
+    // Calls visitChild on each child present when the walk starts and still a child when reached.
+    void forEachChildSafely(void (*visitChild)(Node*));
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
