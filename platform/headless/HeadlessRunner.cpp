@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GameHooks.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Language.h"
 #include "engine/Log.h"
@@ -117,6 +119,7 @@ bool HeadlessRunner::setUp() {
     eng::UserDefault::getInstance().setDirectory(
         options_.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options_.storeDir);
     eng::FileUtils::getInstance().setSearchPaths({executableFolder() + "/Resources"});
+    eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
     backend_ = std::make_unique<eng::HeadlessBackend>();
     if (!backend_->isReady()) {
         std::fprintf(stderr, "the headless renderer could not be created\n");
