@@ -132,6 +132,8 @@ void HeadlessRunner::tearDown() {
     eng::Trace& trace = eng::Trace::getInstance();
     if (observerId_ == 0) return;
     eng::Director::getInstance().end();
+    // What the launch made but no step drained yet (a run that stopped before its first frame).
+    eng::AutoreleasePool::getInstance().drain();
     eng::Director::getInstance().setSceneEnteredCallback(nullptr);
     backend_.reset();
     eng::setLogSink(nullptr);
