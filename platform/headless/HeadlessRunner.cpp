@@ -100,7 +100,10 @@ bool HeadlessRunner::setUp() {
     eng::Trace& trace = eng::Trace::getInstance();
     eng::Director& director = eng::Director::getInstance();
     trace.setClock([&director] { return director.getFrameCount(); });
-    if (traceFile_.is_open()) trace.setSink([this](const std::string& line) { traceFile_ << line << '\n'; });
+    // Flushed line by line, so a run that crashes still leaves the trace up to the crash.
+    if (traceFile_.is_open()) {
+        trace.setSink([this](const std::string& line) { traceFile_ << line << '\n' << std::flush; });
+    }
     observerId_ = trace.addObserver(
         [this](const std::string& ev, const eng::TraceFields& fields) { seen_.emplace_back(ev, fields); });
     dumpProviderId_ = trace.addDumpProvider([&director](eng::TraceFields& fields) {
