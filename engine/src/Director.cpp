@@ -2,7 +2,6 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Log.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -86,9 +85,7 @@ void Director::step() {
 }
 
 void Director::drawScene() {
-    if (!renderer_) return;
-    renderer_->clear(Color4B(0, 0, 0, 255));
-    if (runningScene_) runningScene_->visit(*renderer_, AffineTransform{});
+    if (renderer_ && runningScene_) runningScene_->visit(*renderer_, AffineTransform{});
 }
 
 void Director::mainLoopStep() {

@@ -51,7 +51,7 @@ public:
 
     // One fixed step: input dispatch, actions, updates, timers, pending scene, pool drain.
     void step();
-    // Draws the running scene with the renderer, if any.
+    // Draws the running scene with the renderer, if any; the display backend clears and presents.
     void drawScene();
     // step() then drawScene(), when animating.
     void mainLoopStep();
