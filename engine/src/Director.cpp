@@ -18,8 +18,12 @@ Director::Director() : scheduler_(new Scheduler()), actionManager_(new ActionMan
 
 Director::~Director() = default;
 
-Scheduler& Director::getScheduler() { return *scheduler_; }
-ActionManager& Director::getActionManager() { return *actionManager_; }
+Scheduler& Director::getScheduler() {
+    return *scheduler_;
+}
+ActionManager& Director::getActionManager() {
+    return *actionManager_;
+}
 
 Vec2 Director::convertWindowToDesign(const Vec2& pixel) const {
     if (frameSize_.width <= 0 || frameSize_.height <= 0) return pixel;

@@ -1,12 +1,13 @@
 #include "engine/Menu.h"
 
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 
 namespace eng {
 
-Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithArray(items); }
+Menu* Menu::create(std::initializer_list<MenuItem*> items) {
+    return createWithArray(items);
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     Menu* menu = create();
@@ -22,9 +23,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
 
 bool Menu::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance().getWinSize());
+    fitToScreen();
     return true;
 }
 
@@ -48,7 +47,8 @@ void Menu::onExit() {
 bool Menu::reactsAt(const MenuItem* item, const Vec2& location) {
     if (!item->isEnabled() || !item->isVisibleInTree()) return false;
     const Size& size = item->getContentSize();
-    return transformRect(item->nodeToWorldTransform(), Rect(0, 0, size.width, size.height)).containsPoint(location);
+    return transformRect(item->nodeToWorldTransform(), Rect(0, 0, size.width, size.height))
+        .containsPoint(location);
 }
 
 MenuItem* Menu::itemAt(const Vec2& location) const {

@@ -4,12 +4,7 @@ namespace eng {
 
 MenuItem* MenuItem::create(Ref* target, SEL_MENUHANDLER selector) {
     auto* item = new MenuItem();
-    if (item->initWithTarget(target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return autoreleasedIfInitialized(item, item->initWithTarget(target, selector));
 }
 
 bool MenuItem::initWithTarget(Ref* target, SEL_MENUHANDLER selector) {
@@ -24,9 +19,15 @@ void MenuItem::setTarget(Ref* target, SEL_MENUHANDLER selector) {
     selector_ = selector;
 }
 
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
-void MenuItem::selected() { selected_ = true; }
-void MenuItem::unselected() { selected_ = false; }
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
+void MenuItem::selected() {
+    selected_ = true;
+}
+void MenuItem::unselected() {
+    selected_ = false;
+}
 
 void MenuItem::activate() {
     if (!enabled_ || !target_ || !selector_) return;

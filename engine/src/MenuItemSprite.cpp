@@ -11,12 +11,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Ref* target
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MENUHANDLER selector) {
     auto* item = new MenuItemSprite();
-    if (item->initWithImages(normal, selected, disabled, target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return autoreleasedIfInitialized(item,
+                                     item->initWithImages(normal, selected, disabled, target, selector));
 }
 
 bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled, Ref* target,
@@ -57,8 +53,12 @@ void MenuItemSprite::setNormalImage(Node* image) {
     setContentSize(normal_->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selected_, image); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(selected_, image);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(disabled_, image);
+}
 
 void MenuItemSprite::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);

@@ -11,17 +11,14 @@ MenuItemToggle* MenuItemToggle::create(Ref* target, SEL_MENUHANDLER selector,
     return create(target, selector, std::vector<MenuItem*>(items));
 }
 
-MenuItemToggle* MenuItemToggle::create(Ref* target, SEL_MENUHANDLER selector, const std::vector<MenuItem*>& items) {
+MenuItemToggle* MenuItemToggle::create(Ref* target, SEL_MENUHANDLER selector,
+                                       const std::vector<MenuItem*>& items) {
     auto* toggle = new MenuItemToggle();
-    if (toggle->initWithItems(target, selector, items)) {
-        toggle->autorelease();
-        return toggle;
-    }
-    delete toggle;
-    return nullptr;
+    return autoreleasedIfInitialized(toggle, toggle->initWithItems(target, selector, items));
 }
 
-bool MenuItemToggle::initWithItems(Ref* target, SEL_MENUHANDLER selector, const std::vector<MenuItem*>& items) {
+bool MenuItemToggle::initWithItems(Ref* target, SEL_MENUHANDLER selector,
+                                   const std::vector<MenuItem*>& items) {
     if (items.empty() || std::find(items.begin(), items.end(), nullptr) != items.end()) {
         ENG_LOG_WARN("MenuItemToggle: no items, or an item is missing");
         return false;

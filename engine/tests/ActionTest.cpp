@@ -31,17 +31,10 @@ public:
     std::vector<unsigned long long> marks;
 };
 
-class ActionTest : public EngineTest {
-protected:
-    Actor* addActor() {
-        Actor* actor = Actor::create();
-        runScene()->addChild(actor);
-        return actor;
-    }
-};
+using ActionTest = EngineTest;
 
 TEST_F(ActionTest, MoveToEndsExactlyOnItsTargetAfterItsSteps) {
-    Actor* actor = addActor();
+    Actor* actor = runInScene(Actor::create());
     actor->setPosition(10.1f, 400.3f);
     actor->runAction(MoveTo::create(0.4f, Vec2(400.7f, 240.9f)));
     steps(23);
@@ -53,7 +46,7 @@ TEST_F(ActionTest, MoveToEndsExactlyOnItsTargetAfterItsSteps) {
 }
 
 TEST_F(ActionTest, IntervalActionsInterpolateFromTheirStartValues) {
-    Actor* actor = addActor();
+    Actor* actor = runInScene(Actor::create());
     actor->setPosition(100, 200);
     actor->setOpacity(255);
     actor->runAction(MoveTo::create(2.0f, Vec2(235, 276)));
@@ -70,7 +63,7 @@ TEST_F(ActionTest, IntervalActionsInterpolateFromTheirStartValues) {
 }
 
 TEST_F(ActionTest, MoveByGoesFromWhereTheNodeIsWhenItStarts) {
-    Actor* actor = addActor();
+    Actor* actor = runInScene(Actor::create());
     actor->setPosition(400, -240);
     actor->runAction(MoveBy::create(0.4f, Vec2(0, 480)));
     steps(12);
@@ -82,27 +75,30 @@ TEST_F(ActionTest, MoveByGoesFromWhereTheNodeIsWhenItStarts) {
 }
 
 TEST_F(ActionTest, SequenceCarriesTimeSoDurationsAddExactly) {
-    Actor* actor = addActor();
+    Actor* actor = runInScene(Actor::create());
     auto mark = [actor] { return CallFunc::create(actor, callfunc_selector(Actor::mark)); };
-    actor->runAction(Repeat::create(Sequence::create({mark(), DelayTime::create(0.8f), mark(), DelayTime::create(0.8f),
-                                                      mark(), DelayTime::create(0.8f), mark(), DelayTime::create(0.8f)}),
-                                    3));
+    actor->runAction(
+        Repeat::create(Sequence::create({mark(), DelayTime::create(0.8f), mark(), DelayTime::create(0.8f),
+                                         mark(), DelayTime::create(0.8f), mark(), DelayTime::create(0.8f)}),
+                       3));
     steps(600);
     // Each cycle of 3.2 s takes 192 steps; the instant call-backs run in the step that reaches them.
-    EXPECT_EQ(actor->marks, (std::vector<unsigned long long>{1, 48, 96, 144, 192, 240, 288, 336, 384, 432, 480, 528}));
+    EXPECT_EQ(actor->marks,
+              (std::vector<unsigned long long>{1, 48, 96, 144, 192, 240, 288, 336, 384, 432, 480, 528}));
     EXPECT_EQ(actor->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionTest, ActionRunInAStepStartsAtTheNextOne) {
-    Actor* actor = addActor();
+    Actor* actor = runInScene(Actor::create());
     steps(10);
-    actor->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create(actor, callfunc_selector(Actor::mark))}));
+    actor->runAction(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create(actor, callfunc_selector(Actor::mark))}));
     steps(40);
     EXPECT_EQ(actor->marks, std::vector<unsigned long long>{40});
 }
 
 TEST_F(ActionTest, RepeatForeverRunsAgainAndAStoredActionCanBeRerun) {
-    Actor* actor = addActor();
+    Actor* actor = runInScene(Actor::create());
     RepeatForever* loop = RepeatForever::create(
         Sequence::create({DelayTime::create(0.3f), CallFunc::create(actor, callfunc_selector(Actor::mark))}));
     loop->retain();
@@ -120,7 +116,7 @@ TEST_F(ActionTest, RepeatForeverRunsAgainAndAStoredActionCanBeRerun) {
 }
 
 TEST_F(ActionTest, CallbackMayRemoveItsOwnTargetOrStopItsSequence) {
-    Actor* remover = addActor();
+    Actor* remover = runInScene(Actor::create());
     remover->runAction(Sequence::create({DelayTime::create(0.1f),
                                          CallFunc::create(remover, callfunc_selector(Actor::removeSelf)),
                                          CallFunc::create(remover, callfunc_selector(Actor::mark))}));

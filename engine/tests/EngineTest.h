@@ -15,6 +15,12 @@ protected:
 
     // A new scene, running (entered) at once.
     Scene* runScene();
+    // Adds node to a new running scene; returns it.
+    template <class T>
+    T* runInScene(T* node) {
+        runScene()->addChild(node);
+        return node;
+    }
     // Runs n director steps.
     static void steps(int n);
     // Queues a press and a release at location, delivered by the next step.

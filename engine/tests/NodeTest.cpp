@@ -17,9 +17,8 @@ std::vector<std::string> journal;
 class Probe : public Node {
 public:
     static Probe* make(const std::string& name) {
-        auto* probe = new Probe();
+        auto* probe = autoreleased(new Probe());
         probe->name = name;
-        probe->autorelease();
         return probe;
     }
     void onEnter() override {
@@ -142,7 +141,8 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersOfTheWholeSubtree) {
     for (Probe* p : {layer, child}) {
         p->scheduleUpdate();
         p->schedule(schedule_selector(Probe::tick), 0.1f);
-        p->runAction(Sequence::create({DelayTime::create(0.05f), CallFunc::create(p, callfunc_selector(Probe::act))}));
+        p->runAction(
+            Sequence::create({DelayTime::create(0.05f), CallFunc::create(p, callfunc_selector(Probe::act))}));
     }
     steps(2);
     journal.clear();
@@ -168,9 +168,8 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsTimersForALaterEntry) {
 class Meddler : public Probe {
 public:
     static Meddler* make() {
-        auto* m = new Meddler();
+        auto* m = autoreleased(new Meddler());
         m->name = "meddler";
-        m->autorelease();
         return m;
     }
     void onEnter() override {

@@ -44,17 +44,10 @@ public:
     void fourth(float) { fired.push_back(now()); }
 };
 
-class SchedulerTest : public EngineTest {
-protected:
-    Clock* addClock() {
-        Clock* clock = Clock::create();
-        runScene()->addChild(clock);
-        return clock;
-    }
-};
+using SchedulerTest = EngineTest;
 
 TEST_F(SchedulerTest, OneShotFiresOnceAfterExactStepCount) {
-    Clock* clock = addClock();
+    Clock* clock = runInScene(Clock::create());
     clock->scheduleOnce(schedule_selector(Clock::tick), 3.0f);
     steps(179);
     EXPECT_TRUE(clock->fired.empty());
@@ -67,8 +60,7 @@ TEST_F(SchedulerTest, OneShotFiresOnceAfterExactStepCount) {
 }
 
 TEST_F(SchedulerTest, ChainedOneShotsKeepTheirTimetable) {
-    Timetable* table = Timetable::create();
-    runScene()->addChild(table);
+    Timetable* table = runInScene(Timetable::create());
     table->start();
     steps(1100);
     EXPECT_EQ(table->fired, (std::vector<unsigned long long>{180, 420, 780, 1020}));
@@ -79,10 +71,10 @@ TEST_F(SchedulerTest, RepeatingIntervalTakesRoundedSixtiethsAndReportsElapsed) {
         float interval;
         unsigned long long steps;
     };
-    for (Case c : {Case{0.1f, 6}, Case{0.3f, 18}, Case{0.5f, 30}, Case{0.7f, 42}, Case{1.0f, 60}, Case{1.5f, 90},
-                   Case{3.0f, 180}}) {
+    for (Case c : {Case{0.1f, 6}, Case{0.3f, 18}, Case{0.5f, 30}, Case{0.7f, 42}, Case{1.0f, 60},
+                   Case{1.5f, 90}, Case{3.0f, 180}}) {
         SCOPED_TRACE(c.interval);
-        Clock* clock = addClock();
+        Clock* clock = runInScene(Clock::create());
         clock->schedule(schedule_selector(Clock::tick), c.interval);
         steps(int(c.steps * 3));
         ASSERT_EQ(clock->fired.size(), 3u);
@@ -95,7 +87,7 @@ TEST_F(SchedulerTest, RepeatingIntervalTakesRoundedSixtiethsAndReportsElapsed) {
 }
 
 TEST_F(SchedulerTest, DelayThenIntervalAndRepeatCount) {
-    Clock* clock = addClock();
+    Clock* clock = runInScene(Clock::create());
     // First after 0.5 s, then every 0.2 s, three firings in all.
     clock->schedule(schedule_selector(Clock::tick), 0.2f, 2, 0.5f);
     steps(200);
@@ -103,7 +95,7 @@ TEST_F(SchedulerTest, DelayThenIntervalAndRepeatCount) {
 }
 
 TEST_F(SchedulerTest, SchedulingAnAlreadyScheduledTimerNeitherDuplicatesNorRestarts) {
-    Clock* clock = addClock();
+    Clock* clock = runInScene(Clock::create());
     clock->schedule(schedule_selector(Clock::tick), 1.0f);
     steps(30);
     clock->schedule(schedule_selector(Clock::tick), 1.0f);
@@ -113,7 +105,7 @@ TEST_F(SchedulerTest, SchedulingAnAlreadyScheduledTimerNeitherDuplicatesNorResta
 }
 
 TEST_F(SchedulerTest, OneShotWithNoDelayFiresAtTheNextStep) {
-    Clock* clock = addClock();
+    Clock* clock = runInScene(Clock::create());
     steps(5);
     clock->scheduleOnce(schedule_selector(Clock::tick), 0);
     steps(3);
@@ -135,8 +127,7 @@ public:
 };
 
 TEST_F(SchedulerTest, TimerMayUnscheduleOrRescheduleItselfFromItsCallback) {
-    SelfStopping* clock = SelfStopping::create();
-    runScene()->addChild(clock);
+    SelfStopping* clock = runInScene(SelfStopping::create());
     clock->schedule(schedule_selector(SelfStopping::tick), 0.1f);
     steps(60);
     EXPECT_EQ(clock->fired, (std::vector<unsigned long long>{6, 12}));

@@ -12,7 +12,8 @@ namespace eng {
 class MenuItemToggle : public MenuItem {
 public:
     // Null when there is no item or an item is null. Starts at index 0.
-    static MenuItemToggle* create(Ref* target, SEL_MENUHANDLER selector, std::initializer_list<MenuItem*> items);
+    static MenuItemToggle* create(Ref* target, SEL_MENUHANDLER selector,
+                                  std::initializer_list<MenuItem*> items);
     static MenuItemToggle* create(Ref* target, SEL_MENUHANDLER selector, const std::vector<MenuItem*>& items);
     ~MenuItemToggle() override;
 
