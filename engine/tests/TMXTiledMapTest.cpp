@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "ResourceTest.h"
 #include "engine/Sprite.h"
 #include "engine/TMXLayer.h"
 #include "engine/TMXTiledMap.h"
@@ -11,21 +10,13 @@
 namespace eng {
 namespace {
 
-class TMXTiledMapTest : public ::testing::Test {
+class TMXTiledMapTest : public ResourceTest {
 protected:
-    void SetUp() override {
-        saved_ = FileUtils::getInstance().getSearchPaths();
-        FileUtils::getInstance().setSearchPaths({TEST_DATA_DIR});
-        setLogSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
-    }
     void TearDown() override {
         AutoreleasePool::getInstance().drain();
         TextureCache::getInstance().removeAllTextures();
-        setLogSink(nullptr);
-        FileUtils::getInstance().setSearchPaths(saved_);
+        ResourceTest::TearDown();
     }
-    std::vector<std::string> saved_;
-    std::vector<std::string> logs_;
 };
 
 TEST_F(TMXTiledMapTest, EveryTileIsItsOwnLowerLeftSprite) {
