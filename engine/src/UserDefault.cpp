@@ -61,7 +61,7 @@ std::string unusedDamagedName(const std::string& path) {
 
 UserDefault& UserDefault::getInstance() {
     static UserDefault instance;
-    if (instance.directory_.empty()) instance.setDirectory(defaultDirectory());
+    if (instance.directory_.empty()) instance.directory_ = defaultDirectory();
     return instance;
 }
 
@@ -87,6 +87,7 @@ std::string UserDefault::getFilePath() const {
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    ensureLoaded();
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (const bool* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
@@ -94,6 +95,7 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    ensureLoaded();
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (const int* i = std::get_if<int>(&it->second)) return *i != 0;
@@ -101,16 +103,19 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    ensureLoaded();
     values_[key] = value;
     Trace::getInstance().emit("store", {{"key", key}, {"value", static_cast<long long>(value)}});
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    ensureLoaded();
     values_[key] = value;
     Trace::getInstance().emit("store", {{"key", key}, {"value", value}});
 }
 
 bool UserDefault::flush() {
+    ensureLoaded();
     const std::string path = getFilePath();
     const std::string temporary = path + ".tmp";
     if (!makeDirectories(directory_)) {
@@ -135,7 +140,12 @@ bool UserDefault::flush() {
     return true;
 }
 
-void UserDefault::load() {
+void UserDefault::ensureLoaded() const {
+    if (!loaded_) load();
+}
+
+void UserDefault::load() const {
+    loaded_ = true;
     values_.clear();
     const std::string path = getFilePath();
     struct stat info {};

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ResourceTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessAudioBackend.h"
-#include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
 #include "engine/Trace.h"
 
@@ -32,26 +32,22 @@ void writeWav(const fs::path& path) {
     for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 25) % 2 ? 8000 : -8000));
 }
 
-class AudioEngineTest : public ::testing::Test {
+class AudioEngineTest : public ResourceTest {
 protected:
     void SetUp() override {
+        ResourceTest::SetUp();
         dir_ = fs::temp_directory_path() / ("gullible-audio-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         writeWav(dir_ / "Audio_jump.wav");
         std::ofstream(dir_ / "Audio_broken.mp3") << "this is no sound";
-        saved_ = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().setSearchPaths({dir_.string()});
-        setLogSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
     }
     void TearDown() override {
         AudioEngine::getInstance().end();
-        setLogSink(nullptr);
-        FileUtils::getInstance().setSearchPaths(saved_);
         fs::remove_all(dir_);
+        ResourceTest::TearDown();
     }
     fs::path dir_;
-    std::vector<std::string> saved_;
-    std::vector<std::string> logs_;
 };
 
 TEST_F(AudioEngineTest, HeadlessReportsWhatWouldPlay) {

@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "ResourceTest.h"
 #include "engine/PlistReader.h"
 
 namespace eng {
 namespace {
 
-class PlistReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = FileUtils::getInstance().getSearchPaths();
-        FileUtils::getInstance().setSearchPaths({TEST_DATA_DIR});
-        setLogSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
-    }
-    void TearDown() override {
-        setLogSink(nullptr);
-        FileUtils::getInstance().setSearchPaths(saved_);
-    }
-    std::vector<std::string> saved_;
-    std::vector<std::string> logs_;
-};
+class PlistReaderTest : public ResourceTest {};
 
 // sample.plist is written by python's plistlib (make_fixtures.py).
 TEST_F(PlistReaderTest, ReadsWhatPlistlibWrote) {

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "ResourceTest.h"
 #include "engine/TMXMapInfo.h"
 
 namespace eng {
@@ -13,20 +12,7 @@ namespace {
 
 const std::vector<uint32_t> kPlatform = {0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 2, 0, 1, 1, 1, 1, 1};
 
-class TMXMapInfoTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = FileUtils::getInstance().getSearchPaths();
-        FileUtils::getInstance().setSearchPaths({TEST_DATA_DIR});
-        setLogSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
-    }
-    void TearDown() override {
-        setLogSink(nullptr);
-        FileUtils::getInstance().setSearchPaths(saved_);
-    }
-    std::vector<std::string> saved_;
-    std::vector<std::string> logs_;
-};
+class TMXMapInfoTest : public ResourceTest {};
 
 class TMXEncodingTest : public TMXMapInfoTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include "ResourceTest.h"
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/StoreFile.h"
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
@@ -49,17 +49,17 @@ TEST(StoreFile, AnyTruncationOrFlippedByteIsDetected) {
     EXPECT_FALSE(StoreFile::decode(good + "i 1 extra\n", error));
 }
 
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public ResourceTest {
 protected:
     void SetUp() override {
+        ResourceTest::SetUp();
         dir_ = fs::temp_directory_path() / ("gullible-store-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
-        setLogSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
     }
     void TearDown() override {
-        setLogSink(nullptr);
         fs::remove_all(dir_);
+        ResourceTest::TearDown();
     }
     // A fresh load, as a new process would see the store.
     UserDefault& reopen() {
@@ -71,7 +71,6 @@ protected:
         std::ofstream(reopen().getFilePath(), std::ios::binary) << content;
     }
     fs::path dir_;
-    std::vector<std::string> logs_;
 };
 
 TEST_F(UserDefaultTest, FlushedValuesSurviveAReload) {
