@@ -73,38 +73,26 @@ def cell_origin(tile_id):
 
 def region(sides, notch=None, r=4):
     """The tile's solid area: faces in `sides` sit 1 inside the tile so their 2-point outline
-    shows; open faces reach past the tile so the pattern runs on seamlessly."""
-    x0 = 1 if "L" in sides else -3
-    x1 = 23 if "R" in sides else 27
-    y0 = 1 if "T" in sides else -3
-    y1 = 23 if "B" in sides else 27
-    rtl = r if ("T" in sides and "L" in sides) else 0
-    rtr = r if ("T" in sides and "R" in sides) else 0
-    rbr = r if ("B" in sides and "R" in sides) else 0
-    rbl = r if ("B" in sides and "L" in sides) else 0
-    cmds = [("M", (x0, y0 + rtl))]
-    if rtl:
-        cmds.append(("Q", (x0, y0), (x0 + rtl, y0)))
-    if notch == "tr":
-        cmds += [("L", (18, y0)), ("L", (18, -1)), ("Q", (18, 6), (25, 6)), ("L", (x1, 6))]
-    else:
-        cmds.append(("L", (x1 - rtr, y0)))
-        if rtr:
-            cmds.append(("Q", (x1, y0), (x1, y0 + rtr)))
-    if notch == "br":
-        cmds += [("L", (x1, 18)), ("L", (25, 18)), ("Q", (18, 18), (18, 25)), ("L", (18, y1))]
-    else:
-        cmds.append(("L", (x1, y1 - rbr)))
-        if rbr:
-            cmds.append(("Q", (x1, y1), (x1 - rbr, y1)))
-    if notch == "bl":
-        cmds += [("L", (6, y1)), ("L", (6, 25)), ("Q", (6, 18), (-1, 18)), ("L", (x0, 18))]
-    else:
-        cmds.append(("L", (x0 + rbl, y1)))
-        if rbl:
-            cmds.append(("Q", (x0, y1), (x0, y1 - rbl)))
-    if notch == "tl":
-        cmds += [("L", (x0, 6)), ("L", (-1, 6)), ("Q", (6, 6), (6, -1)), ("L", (6, y0))]
+    shows; open faces reach past the tile so the pattern runs on seamlessly. Corners between
+    two faces are rounded; a notch bites a quarter circle out of the tile's corner."""
+    x0, x1 = (1 if "L" in sides else -3), (23 if "R" in sides else 27)
+    y0, y1 = (1 if "T" in sides else -3), (23 if "B" in sides else 27)
+    # Clockwise: each corner with the way the outline comes in and goes out.
+    corners = (("tl", (x0, y0), (0, -1), (1, 0)), ("tr", (x1, y0), (1, 0), (0, 1)),
+               ("br", (x1, y1), (0, 1), (-1, 0)), ("bl", (x0, y1), (-1, 0), (0, -1)))
+    cmds = []
+    for name, (px, py), (ix, iy), (ox, oy) in corners:
+        if notch == name:
+            nx, ny = (0 if name[1] == "l" else TILE), (0 if name[0] == "t" else TILE)
+            bx, by = nx - 6 * ix, ny - 6 * iy
+            dx, dy = nx + ix + 6 * ox, ny + iy + 6 * oy
+            cmds += [("L", (bx, py) if ix else (px, by)), ("L", (bx - ox, by - oy)),
+                     ("Q", (bx + 6 * ox, by + 6 * oy), (dx, dy)), ("L", (dx, py) if ox else (px, dy))]
+        elif name[0].upper() in sides and name[1].upper() in sides:
+            cmds += [("L", (px - r * ix, py - r * iy)), ("Q", (px, py), (px + r * ox, py + r * oy))]
+        else:
+            cmds.append(("L", (px, py)))
+    cmds[0] = ("M",) + cmds[0][1:]
     cmds.append(("Z",))
     return k.path(k.path_d(cmds))
 
