@@ -37,9 +37,7 @@ def slime(mood, scale=1):
         svg.add(k.dot_eye(18, 27, 3) + k.dot_eye(30, 27, 3) + k.blush(13, 32, 3) + k.blush(35, 32, 3))
         svg.add(k.smile(24, 33, 8, 2, width * 0.8))
     else:
-        svg.add(k.paint(k.polygon([(12, 20), (21, 24), (20, 26.5), (11, 23)]), k.INK))
-        svg.add(k.paint(k.polygon([(36, 20), (27, 24), (28, 26.5), (37, 23)]), k.INK))
-        svg.add(k.dot_eye(18, 29, 2.8) + k.dot_eye(30, 29, 2.8))
+        svg.add(k.angry_eyes(18, 30, 29, 2.8))
         svg.add(k.grin(24, 34.5, 14, 4, 4))
     if mood == "thorn":
         svg.add("</g>")
@@ -51,9 +49,7 @@ def slime(mood, scale=1):
 def monster_face(svg, mood):
     """The long-necked monster's face; it sits in its tap area, x 80-180, y 30-190."""
     if mood == "angry":
-        svg.add(k.paint(k.polygon([(104, 84), (128, 96), (126, 101), (102, 91)]), k.INK))
-        svg.add(k.paint(k.polygon([(160, 84), (140, 96), (142, 101), (162, 91)]), k.INK))
-        svg.add(k.dot_eye(120, 104, 6) + k.dot_eye(148, 104, 6))
+        svg.add(k.angry_eyes(120, 148, 104, 6))
         svg.add(k.grin(138, 150, 40, 10, 6))
     elif mood == "cry":
         svg.add(k.paint(k.path("M110 102 Q120 94 130 102 M138 102 Q148 94 158 102"), "none", k.INK, 3))
@@ -70,10 +66,13 @@ def caonima(mood):
     for x, y in ((28, 318), (58, 322), (100, 322), (128, 318)):
         svg.shaded(k.rect(x, y, 18, 56, 8), FUR_DARK, band=2, lo=k.mix(FUR_DARK, k.GROUND_DARK, 0.4))
         svg.shaded(k.rect(x - 2, 366, 22, 12, 5), k.GROUND_DARK, band=2)
+    svg.shaded(k.ellipse(14, 262, 9, 14).replace("/>", ' transform="rotate(-35 14 262)"/>'), FUR, band=2,
+               lo=FUR_DARK)
+    svg.shaded(k.path("M108 268 Q104 200 112 170 L150 170 Q156 220 150 268 Z"), FUR, band=4, lo=FUR_DARK)
     svg.shaded(k.path("M4 300 Q0 270 20 258 Q40 236 80 240 Q120 236 146 256 Q166 272 160 304 Q156 338 120 340 "
                       "L40 340 Q8 336 4 300 Z"), FUR, band=5, lo=FUR_DARK)
-    svg.shaded(k.path("M108 268 Q104 200 112 170 L150 170 Q156 220 150 268 Z"), FUR, band=4, lo=FUR_DARK)
-    svg.shaded(k.path("M12 276 Q0 262 6 248 Q14 258 24 262 Z"), FUR, band=2, lo=FUR_DARK)
+    # Let the neck run into the body: cover the body's outline where they meet.
+    svg.add(k.paint(k.path("M110.5 232 L148.5 232 Q149 248 151 262 Q130 270 108 260 Z"), FUR))
     for x in (110, 150):
         svg.shaded(k.path("M%d 72 Q%d 20 %d 14 Q%d 28 %d 72 Z" % (x - 6, x - 8, x, x + 10, x + 8)), FUR, band=3,
                    lo=FUR_DARK)

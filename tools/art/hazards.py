@@ -76,9 +76,7 @@ def cloud(bad):
     svg.add(k.paint(k.path("M40 40 Q46 32 56 34"), "none", k.light(k.SKY, 0.6), 3))
     svg.add(k.blush(60, 58, 6) + k.blush(104, 58, 6))
     if bad:
-        svg.add(k.paint(k.polygon([(62, 38), (76, 44), (75, 47), (61, 42)]), k.INK))
-        svg.add(k.paint(k.polygon([(98, 38), (84, 44), (85, 47), (99, 42)]), k.INK))
-        svg.add(k.dot_eye(70, 50, 3.5) + k.dot_eye(90, 50, 3.5))
+        svg.add(k.angry_eyes(70, 90, 50, 3.5))
         svg.add(k.grin(80, 57, 30, 7, 6))
     else:
         svg.add(k.dot_eye(70, 48, 3.8) + k.dot_eye(90, 48, 3.8))

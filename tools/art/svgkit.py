@@ -246,6 +246,16 @@ def dot_eye(cx, cy, r):
     return paint(circle(cx, cy, r), INK) + paint(circle(cx - r * 0.3, cy - r * 0.35, r * 0.35), WHITE)
 
 
+def angry_eyes(left_x, right_x, y, r):
+    """Two dot eyes under brows slanting down to the nose: the evil versions' look."""
+    brow = ((-2.4, -3.3), (1.3, -1.6), (1, -0.8), (-2.7, -2.2))
+    parts = []
+    for x, side in ((left_x, 1), (right_x, -1)):
+        parts.append(paint(polygon([(x + side * bx * r, y + by * r) for bx, by in brow]), INK))
+        parts.append(dot_eye(x, y, r))
+    return "".join(parts)
+
+
 def smile(cx, cy, w, depth, width=OUTLINE):
     """An open curve from (cx - w/2, cy) sagging by depth (negative depth frowns)."""
     d = "M%s %s Q%s %s %s %s" % (fmt(cx - w / 2), fmt(cy), fmt(cx), fmt(cy + 2 * depth), fmt(cx + w / 2), fmt(cy))
