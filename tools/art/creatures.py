@@ -96,12 +96,12 @@ def horse():
         svg.add(k.paint(k.path("M%d 190 Q%d 236 %d 270" % (x0, x0 + 8, x1)), "none", dark_coat if x0 < 100 else HORSE, 13))
         svg.shaded(k.rect(x1 - 11, 268, 22, 18, 4), k.INK, band=1.5, hi=k.light(k.INK, 0.3))
     svg.shaded(k.path("M124 170 Q148 190 138 236 Q134 206 118 190 Z"), k.INK, band=2, hi=k.light(k.INK, 0.25))
+    svg.shaded(k.path("M58 134 Q44 96 50 66 L78 56 Q86 90 96 126 Z"), HORSE, band=4)
     svg.shaded(k.ellipse(96, 160, 36, 62).replace("/>", ' transform="rotate(-28 96 160)"/>'), HORSE, band=5)
     for pts in (((66, 118), (34, 118), (20, 146)), ((72, 136), (44, 144), (32, 172))):
         d = "M%d %d Q%d %d %d %d" % (pts[0] + pts[1] + pts[2])
         svg.add(k.paint(k.path(d), "none", k.INK, 16) + k.paint(k.path(d), "none", HORSE, 11))
         svg.shaded(k.circle(pts[2][0], pts[2][1], 8), k.INK, band=1.5, hi=k.light(k.INK, 0.3))
-    svg.shaded(k.path("M56 124 Q44 96 50 66 L78 56 Q86 90 92 114 Z"), HORSE, band=4)
     svg.shaded(k.path("M74 52 Q92 60 96 84 Q100 110 90 124 Q94 96 80 74 Z"), k.INK, band=2, hi=k.light(k.INK, 0.25))
     svg.shaded(k.path("M30 20 Q52 8 74 30 Q86 44 76 62 Q62 70 44 84 Q30 94 16 86 Q4 78 10 64 Q18 46 30 20 Z"), HORSE,
                band=4)
