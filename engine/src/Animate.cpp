@@ -20,7 +20,9 @@ Animate::Animate(Animation* animation) : IntervalAction(animation->getDuration()
     animation_->retain();
 }
 
-Animate::~Animate() { animation_->release(); }
+Animate::~Animate() {
+    animation_->release();
+}
 
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);

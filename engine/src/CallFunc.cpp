@@ -9,17 +9,20 @@ CallFunc* CallFunc::create(Ref* callee, SEL_CALLFUNC selector) {
         ENG_LOG_WARN("CallFunc: no callee or function");
         return nullptr;
     }
-    auto* action = new CallFunc(callee, selector);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFunc(callee, selector));
 }
 
-CallFunc::CallFunc(Ref* callee, SEL_CALLFUNC selector) : IntervalAction(0), callee_(callee), selector_(selector) {
+CallFunc::CallFunc(Ref* callee, SEL_CALLFUNC selector)
+    : IntervalAction(0), callee_(callee), selector_(selector) {
     callee_->retain();
 }
 
-CallFunc::~CallFunc() { callee_->release(); }
+CallFunc::~CallFunc() {
+    callee_->release();
+}
 
-void CallFunc::update(float) { (callee_->*selector_)(); }
+void CallFunc::update(float) {
+    (callee_->*selector_)();
+}
 
 }  // namespace eng

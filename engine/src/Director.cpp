@@ -2,7 +2,6 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Log.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -19,8 +18,12 @@ Director::Director() : scheduler_(new Scheduler()), actionManager_(new ActionMan
 
 Director::~Director() = default;
 
-Scheduler& Director::getScheduler() { return *scheduler_; }
-ActionManager& Director::getActionManager() { return *actionManager_; }
+Scheduler& Director::getScheduler() {
+    return *scheduler_;
+}
+ActionManager& Director::getActionManager() {
+    return *actionManager_;
+}
 
 Vec2 Director::convertWindowToDesign(const Vec2& pixel) const {
     if (frameSize_.width <= 0 || frameSize_.height <= 0) return pixel;
@@ -86,9 +89,7 @@ void Director::step() {
 }
 
 void Director::drawScene() {
-    if (!renderer_) return;
-    renderer_->clear(Color4B(0, 0, 0, 255));
-    if (runningScene_) runningScene_->visit(*renderer_, AffineTransform{});
+    if (renderer_ && runningScene_) runningScene_->visit(*renderer_, AffineTransform{});
 }
 
 void Director::mainLoopStep() {

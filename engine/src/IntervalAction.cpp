@@ -14,9 +14,13 @@ void IntervalAction::startWithTarget(Node* target) {
     ++starts_;
 }
 
-void IntervalAction::step(float dt) { advanceTo(elapsed_ + dt); }
+void IntervalAction::step(float dt) {
+    advanceTo(elapsed_ + dt);
+}
 
-bool IntervalAction::isDone() const { return elapsed_ >= duration_ - Scheduler::kTolerance; }
+bool IntervalAction::isDone() const {
+    return elapsed_ >= duration_ - Scheduler::kTolerance;
+}
 
 void IntervalAction::advanceTo(double elapsed) {
     elapsed_ = std::max(0.0, elapsed);

@@ -1,14 +1,10 @@
 #include "engine/Layer.h"
 
-#include "engine/Director.h"
-
 namespace eng {
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance().getWinSize());
+    fitToScreen();
     return true;
 }
 
@@ -19,35 +15,36 @@ Layer::~Layer() {
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
-    if (!isRunning()) return;
-    if (enabled)
-        TouchDispatcher::getInstance().addListener(this, 0);
-    else
-        TouchDispatcher::getInstance().removeListener(this);
+    updateRegistration();
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
-    if (enabled == keypadEnabled_) return;
     keypadEnabled_ = enabled;
-    if (!isRunning()) return;
-    if (enabled)
-        TouchDispatcher::getInstance().addBackKeyListener(this);
-    else
-        TouchDispatcher::getInstance().removeBackKeyListener(this);
+    updateRegistration();
 }
 
 void Layer::onEnter() {
     Node::onEnter();
-    if (touchEnabled_) TouchDispatcher::getInstance().addListener(this, 0);
-    if (keypadEnabled_) TouchDispatcher::getInstance().addBackKeyListener(this);
+    updateRegistration();
 }
 
 void Layer::onExit() {
-    TouchDispatcher::getInstance().removeListener(this);
-    TouchDispatcher::getInstance().removeBackKeyListener(this);
     Node::onExit();
+    updateRegistration();
+}
+
+void Layer::updateRegistration() {
+    TouchDispatcher& dispatcher = TouchDispatcher::getInstance();
+    // Adding what is already registered changes nothing, so a layer keeps its place.
+    if (isRunning() && touchEnabled_)
+        dispatcher.addListener(this, 0);
+    else
+        dispatcher.removeListener(this);
+    if (isRunning() && keypadEnabled_)
+        dispatcher.addBackKeyListener(this);
+    else
+        dispatcher.removeBackKeyListener(this);
 }
 
 }  // namespace eng

@@ -12,12 +12,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     auto* layer = new LayerColor();
-    if (layer->initWithColor(color, width, height)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleasedIfInitialized(layer, layer->initWithColor(color, width, height));
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
@@ -31,7 +26,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& toWorld) {
     const Size& size = getContentSize();
     const Vec2 corners[4] = {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(size.width, 0)),
-                             toWorld.apply(Vec2(size.width, size.height)), toWorld.apply(Vec2(0, size.height))};
+                             toWorld.apply(Vec2(size.width, size.height)),
+                             toWorld.apply(Vec2(0, size.height))};
     const Color3B& c = getColor();
     renderer.fillQuad(corners, Color4B(c.r, c.g, c.b, getOpacity()));
 }

@@ -18,10 +18,14 @@ LogLevel& minimumLevel() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -41,7 +45,11 @@ void log(LogLevel level, const char* format, ...) {
     if (sink()) sink()(level, text);
 }
 
-void setLogSink(std::function<void(LogLevel, const std::string&)> s) { sink() = std::move(s); }
-void setLogLevel(LogLevel minimum) { minimumLevel() = minimum; }
+void setLogSink(std::function<void(LogLevel, const std::string&)> s) {
+    sink() = std::move(s);
+}
+void setLogLevel(LogLevel minimum) {
+    minimumLevel() = minimum;
+}
 
 }  // namespace eng

@@ -5,9 +5,7 @@
 namespace eng {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* action = new MoveBy(duration, delta);
-    action->autorelease();
-    return action;
+    return autoreleased(new MoveBy(duration, delta));
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -15,6 +13,8 @@ void MoveBy::startWithTarget(Node* target) {
     start_ = target->getPosition();
 }
 
-void MoveBy::update(float progress) { target_->setPosition(start_ + delta_ * progress); }
+void MoveBy::update(float progress) {
+    target_->setPosition(start_ + delta_ * progress);
+}
 
 }  // namespace eng

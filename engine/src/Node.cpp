@@ -17,21 +17,22 @@ unsigned long long nextOrderOfArrival = 0;
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
-Scheduler& scheduler() { return Director::getInstance().getScheduler(); }
-ActionManager& actionManager() { return Director::getInstance().getActionManager(); }
+Scheduler& scheduler() {
+    return Director::getInstance().getScheduler();
+}
+ActionManager& actionManager() {
+    return Director::getInstance().getActionManager();
+}
 }  // namespace
 
 Node* Node::create() {
-    Node* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    auto* node = new Node();
+    return autoreleasedIfInitialized(node, node->init());
 }
 
-Node::Node() { ++liveNodes; }
+Node::Node() {
+    ++liveNodes;
+}
 
 Node::~Node() {
     // Safety net: nothing may call into a node once it is gone.
@@ -44,15 +45,23 @@ Node::~Node() {
     --liveNodes;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
-size_t Node::liveCount() { return liveNodes; }
+size_t Node::liveCount() {
+    return liveNodes;
+}
 
 // --- tree ----------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : -1); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : -1);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -108,7 +117,9 @@ void Node::removeAllChildren(bool cleanup) {
     for (Node* child : old) removeChild(child, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -143,22 +154,42 @@ void Node::reorderChild(Node* child, int zOrder) {
 
 // --- properties -----------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchor_ = anchor;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
 
 void Node::setNodeScale(float scale) {
     scaleX_ = scale;
     scaleY_ = scale;
 }
 
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
-void Node::setVisible(bool visible) { visible_ = visible; }
-void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
-void Node::setColor(const Color3B& color) { color_ = color; }
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+}
+void Node::setVisible(bool visible) {
+    visible_ = visible;
+}
+void Node::setOpacity(uint8_t opacity) {
+    opacity_ = opacity;
+}
+void Node::setColor(const Color3B& color) {
+    color_ = color;
+}
 
 // --- geometry -------------------------------------------------------------------------
 
@@ -190,10 +221,9 @@ Rect Node::getBoundingBox() const {
 }
 
 Rect Node::transformRect(const AffineTransform& t, const Rect& rect) {
-    const Vec2 corners[4] = {t.apply(Vec2(rect.getMinX(), rect.getMinY())),
-                             t.apply(Vec2(rect.getMaxX(), rect.getMinY())),
-                             t.apply(Vec2(rect.getMaxX(), rect.getMaxY())),
-                             t.apply(Vec2(rect.getMinX(), rect.getMaxY()))};
+    const Vec2 corners[4] = {
+        t.apply(Vec2(rect.getMinX(), rect.getMinY())), t.apply(Vec2(rect.getMaxX(), rect.getMinY())),
+        t.apply(Vec2(rect.getMaxX(), rect.getMaxY())), t.apply(Vec2(rect.getMinX(), rect.getMaxY()))};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -204,10 +234,18 @@ Rect Node::transformRect(const AffineTransform& t, const Rect& rect) {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& world) const {
     return nodeToWorldTransform().inverse().apply(world);
+}
+
+void Node::fitToScreen() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance().getWinSize());
 }
 
 bool Node::isVisibleInTree() const {
@@ -272,24 +310,42 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
-size_t Node::getNumberOfRunningActions() const { return actionManager().numberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return actionManager().numberOfRunningActionsInTarget(this);
+}
 
 // --- timers ---------------------------------------------------------------------------
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this); }
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(this);
+}
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     scheduler().schedule(this, selector, interval, repeat, delay);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0, 0, delay); }
-void Node::unschedule(SEL_SCHEDULE selector) { scheduler().unschedule(this, selector); }
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return scheduler().isScheduled(this, selector); }
-void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0, 0, delay);
+}
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler().unschedule(this, selector);
+}
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler().isScheduled(this, selector);
+}
+void Node::unscheduleAllSelectors() {
+    scheduler().unscheduleAll(this);
+}
 
 // --- drawing --------------------------------------------------------------------------
 

@@ -10,9 +10,7 @@ Repeat* Repeat::create(IntervalAction* action, unsigned times) {
         ENG_LOG_WARN("Repeat: no action to repeat");
         return nullptr;
     }
-    auto* repeat = new Repeat(action, times);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new Repeat(action, times));
 }
 
 Repeat::Repeat(IntervalAction* action, unsigned times)
@@ -20,7 +18,9 @@ Repeat::Repeat(IntervalAction* action, unsigned times)
     inner_->retain();
 }
 
-Repeat::~Repeat() { inner_->release(); }
+Repeat::~Repeat() {
+    inner_->release();
+}
 
 void Repeat::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);

@@ -12,14 +12,16 @@ RepeatForever* RepeatForever::create(IntervalAction* action) {
         ENG_LOG_WARN("RepeatForever: no action to repeat");
         return nullptr;
     }
-    auto* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(action));
 }
 
-RepeatForever::RepeatForever(IntervalAction* action) : inner_(action) { inner_->retain(); }
+RepeatForever::RepeatForever(IntervalAction* action) : inner_(action) {
+    inner_->retain();
+}
 
-RepeatForever::~RepeatForever() { inner_->release(); }
+RepeatForever::~RepeatForever() {
+    inner_->release();
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -19,8 +19,8 @@ void Scheduler::unscheduleUpdate(Node* target) {
 
 void Scheduler::schedule(Node* target, SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     if (!target || !selector || findTimer(target, selector)) return;
-    timers_.push_back({target, selector, std::max(0.0, double(interval)), std::max(0.0, double(delay)), repeat,
-                       frame_ + 1, 0.0, 0, false});
+    timers_.push_back({target, selector, std::max(0.0, double(interval)), std::max(0.0, double(delay)),
+                       repeat, frame_ + 1, 0.0, 0, false});
 }
 
 void Scheduler::unschedule(Node* target, SEL_SCHEDULE selector) {
@@ -98,8 +98,9 @@ const Scheduler::Timer* Scheduler::findTimer(const Node* target, SEL_SCHEDULE se
 }
 
 void Scheduler::compact() {
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
-                   updates_.end());
+    updates_.erase(
+        std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
+        updates_.end());
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
                   timers_.end());
 }

@@ -18,9 +18,7 @@ Sequence* Sequence::create(const std::vector<IntervalAction*>& actions) {
     }
     float duration = 0;
     for (IntervalAction* a : actions) duration += a->getDuration();
-    auto* sequence = new Sequence(actions, duration);
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(actions, duration));
 }
 
 Sequence::Sequence(const std::vector<IntervalAction*>& actions, float duration)

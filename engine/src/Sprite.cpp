@@ -23,7 +23,9 @@ Rect wholeTexture(const Texture& texture) {
 
 }  // namespace
 
-Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Sprite::Sprite() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 Sprite::~Sprite() {
     if (frame_) frame_->release();
@@ -56,7 +58,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return makeSprite([&](Sprite* s) { s->initWithSpriteFrameName(name); });
 }
 
-bool Sprite::init() { return Node::init(); }
+bool Sprite::init() {
+    return Node::init();
+}
 
 bool Sprite::initWithFile(const std::string& file) {
     SpriteFrame* frame = SpriteFrame::createWithImageFile(file);
@@ -84,11 +88,17 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
     return frame != nullptr;
 }
 
-bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame == frame_; }
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
+    return frame && frame == frame_;
+}
 
-Texture* Sprite::getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+Texture* Sprite::getTexture() const {
+    return frame_ ? frame_->getTexture() : nullptr;
+}
 
-Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect(); }
+Rect Sprite::getTextureRect() const {
+    return frame_ ? frame_->getRect() : Rect();
+}
 
 void Sprite::showFrame(SpriteFrame* frame, const std::string& name) {
     if (frame) frame->retain();

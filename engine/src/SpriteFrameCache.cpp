@@ -52,8 +52,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     return true;
 }
 
-SpriteFrame* SpriteFrameCache::readFrame(const std::string& plist, const std::string& name, const Value& entry,
-                                         Texture* texture) const {
+SpriteFrame* SpriteFrameCache::readFrame(const std::string& plist, const std::string& name,
+                                         const Value& entry, Texture* texture) const {
     const std::optional<Rect> rect = PlistReader::parseRect(entry["frame"].asString());
     if (!rect || rect->size.width <= 0 || rect->size.height <= 0) {
         ENG_LOG_ERROR("atlas \"%s\": frame \"%s\" has no usable frame rectangle; skipped", plist.c_str(),
@@ -65,7 +65,8 @@ SpriteFrame* SpriteFrameCache::readFrame(const std::string& plist, const std::st
     const float storedHigh = rotated ? rect->size.width : rect->size.height;
     if (rect->origin.x < 0 || rect->origin.y < 0 || rect->origin.x + storedWide > texture->getPixelsWide() ||
         rect->origin.y + storedHigh > texture->getPixelsHigh()) {
-        ENG_LOG_ERROR("atlas \"%s\": frame \"%s\" lies outside its texture; skipped", plist.c_str(), name.c_str());
+        ENG_LOG_ERROR("atlas \"%s\": frame \"%s\" lies outside its texture; skipped", plist.c_str(),
+                      name.c_str());
         return nullptr;
     }
     const Vec2 offset = PlistReader::parsePoint(entry["offset"].asString()).value_or(Vec2());
@@ -86,7 +87,8 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     auto it = frames_.find(name);
     if (it != frames_.end()) return it->second;
-    if (reportedMissing_.insert(name).second) ENG_LOG_ERROR("sprite frame \"%s\" not in any loaded atlas", name.c_str());
+    if (reportedMissing_.insert(name).second)
+        ENG_LOG_ERROR("sprite frame \"%s\" not in any loaded atlas", name.c_str());
     return nullptr;
 }
 

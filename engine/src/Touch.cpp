@@ -8,8 +8,7 @@ Touch* Touch::create(int id, const Vec2& location) {
     touch->location_ = location;
     touch->previous_ = location;
     touch->start_ = location;
-    touch->autorelease();
-    return touch;
+    return autoreleased(touch);
 }
 
 void Touch::moveTo(const Vec2& location) {

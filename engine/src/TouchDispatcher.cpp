@@ -1,10 +1,9 @@
-#include "engine/Touch.h"
-
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/Touch.h"
 
 namespace eng {
 namespace {
@@ -17,39 +16,44 @@ struct RawEvent {
     Vec2 location;
 };
 
-// A registered listener. Entries stay in place while a dispatch walks them; removal only
-// marks them, and the list is tidied once the dispatch is over.
-template <class L>
-struct Registration {
-    L* listener;
-    int priority;
-    bool removed;
-};
-
 // Listeners of one kind, served by priority (higher first), equal priority newest first.
+// While a dispatch walks the list, removals only mark entries and additions wait, so the
+// change takes effect once the dispatch is over (settle()).
 template <class L>
 class ListenerList {
 public:
-    void add(L* listener, int priority) {
-        auto at = std::find_if(entries_.begin(), entries_.end(), [priority](const Registration<L>& r) {
-            return r.priority <= priority;
-        });
-        entries_.insert(at, Registration<L>{listener, priority, false});
+    void add(L* listener, int priority, bool dispatching) {
+        if (!listener || contains(listener)) return;
+        if (dispatching)
+            waiting_.push_back({listener, priority, false});
+        else
+            insert(listener, priority);
+    }
+    void remove(const L* listener, bool dispatching) {
+        for (Entry& e : entries_)
+            if (e.listener == listener) e.removed = true;
+        waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                      [listener](const Entry& e) { return e.listener == listener; }),
+                       waiting_.end());
+        if (!dispatching) settle();
     }
     bool contains(const L* listener) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [listener](const Registration<L>& r) { return r.listener == listener && !r.removed; });
+        auto matches = [listener](const Entry& e) { return e.listener == listener && !e.removed; };
+        return std::any_of(entries_.begin(), entries_.end(), matches) ||
+               std::any_of(waiting_.begin(), waiting_.end(), matches);
     }
-    void remove(const L* listener) {
-        for (Registration<L>& r : entries_)
-            if (r.listener == listener) r.removed = true;
+    void settle() {
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+            entries_.end());
+        std::vector<Entry> waiting;
+        waiting.swap(waiting_);
+        for (const Entry& e : waiting) insert(e.listener, e.priority);
     }
-    void tidy() {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [](const Registration<L>& r) { return r.removed; }),
-                       entries_.end());
+    void clear() {
+        entries_.clear();
+        waiting_.clear();
     }
-    void clear() { entries_.clear(); }
     // Calls visit(listener) on each live listener in serving order until it returns true;
     // returns whether one did.
     template <class F>
@@ -60,15 +64,18 @@ public:
     }
 
 private:
-    std::vector<Registration<L>> entries_;
-};
-
-// A registration change asked for during a dispatch, applied after it.
-struct PendingAdd {
-    TouchListener* listener;
-    ClaimingTouchListener* claimer;
-    BackKeyListener* backKey;
-    int priority;
+    struct Entry {
+        L* listener;
+        int priority;
+        bool removed;
+    };
+    void insert(L* listener, int priority) {
+        auto at = std::find_if(entries_.begin(), entries_.end(),
+                               [priority](const Entry& e) { return e.priority <= priority; });
+        entries_.insert(at, Entry{listener, priority, false});
+    }
+    std::vector<Entry> entries_;
+    std::vector<Entry> waiting_;
 };
 
 }  // namespace
@@ -77,12 +84,11 @@ struct TouchDispatcher::Impl {
     ListenerList<TouchListener> listeners;
     ListenerList<ClaimingTouchListener> claimers;
     ListenerList<BackKeyListener> backKeys;
-    std::vector<PendingAdd> pending;
     bool dispatching = false;
 
     std::vector<RawEvent> queue;
-    std::set<int> queuedDown;                             // sources down once the queue is delivered
-    std::map<int, Touch*> touches;                        // source -> its touch, retained
+    std::set<int> queuedDown;                               // sources down once the queue is delivered
+    std::map<int, Touch*> touches;                          // source -> its touch, retained
     std::map<const Touch*, ClaimingTouchListener*> claims;  // claimed touches, by claimer
     int nextTouchId = 1;
 
@@ -91,8 +97,6 @@ struct TouchDispatcher::Impl {
     void moved(Touch* touch);
     void finished(int sourceId, Touch* touch, bool cancelled);
     void deliverToListeners(Phase phase, Touch* touch);
-    void applyPending();
-    void cancelPending(const void* listener);
 };
 
 TouchDispatcher& TouchDispatcher::getInstance() {
@@ -103,60 +107,35 @@ TouchDispatcher& TouchDispatcher::getInstance() {
 
 TouchDispatcher::TouchDispatcher() : impl_(new Impl()) {}
 
-TouchDispatcher::~TouchDispatcher() { delete impl_; }
+TouchDispatcher::~TouchDispatcher() {
+    delete impl_;
+}
 
 void TouchDispatcher::addListener(TouchListener* listener, int priority) {
-    if (!listener || impl_->listeners.contains(listener)) return;
-    if (impl_->dispatching)
-        impl_->pending.push_back({listener, nullptr, nullptr, priority});
-    else
-        impl_->listeners.add(listener, priority);
+    impl_->listeners.add(listener, priority, impl_->dispatching);
 }
 
 void TouchDispatcher::addClaimingListener(ClaimingTouchListener* listener, int priority) {
-    if (!listener || impl_->claimers.contains(listener)) return;
-    if (impl_->dispatching)
-        impl_->pending.push_back({nullptr, listener, nullptr, priority});
-    else
-        impl_->claimers.add(listener, priority);
+    impl_->claimers.add(listener, priority, impl_->dispatching);
 }
 
 void TouchDispatcher::addBackKeyListener(BackKeyListener* listener) {
-    if (!listener || impl_->backKeys.contains(listener)) return;
-    if (impl_->dispatching)
-        impl_->pending.push_back({nullptr, nullptr, listener, 0});
-    else
-        impl_->backKeys.add(listener, 0);
+    impl_->backKeys.add(listener, 0, impl_->dispatching);
 }
 
 void TouchDispatcher::removeListener(TouchListener* listener) {
-    impl_->listeners.remove(listener);
-    impl_->cancelPending(listener);
-    if (!impl_->dispatching) impl_->listeners.tidy();
+    impl_->listeners.remove(listener, impl_->dispatching);
 }
 
 void TouchDispatcher::removeClaimingListener(ClaimingTouchListener* listener) {
-    impl_->claimers.remove(listener);
-    impl_->cancelPending(listener);
+    impl_->claimers.remove(listener, impl_->dispatching);
     // Touches it claimed stay swallowed until they end, but reach nobody.
     for (auto& claim : impl_->claims)
         if (claim.second == listener) claim.second = nullptr;
-    if (!impl_->dispatching) impl_->claimers.tidy();
 }
 
 void TouchDispatcher::removeBackKeyListener(BackKeyListener* listener) {
-    impl_->backKeys.remove(listener);
-    impl_->cancelPending(listener);
-    if (!impl_->dispatching) impl_->backKeys.tidy();
-}
-
-void TouchDispatcher::Impl::cancelPending(const void* listener) {
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [listener](const PendingAdd& p) {
-                                     return p.listener == listener || p.claimer == listener ||
-                                            p.backKey == listener;
-                                 }),
-                  pending.end());
+    impl_->backKeys.remove(listener, impl_->dispatching);
 }
 
 void TouchDispatcher::queueBegan(int sourceId, const Vec2& location) {
@@ -186,9 +165,13 @@ void TouchDispatcher::queueCancelAll() {
     for (int sourceId : down) queueCancelled(sourceId);
 }
 
-void TouchDispatcher::queueBackKey() { impl_->queue.push_back({Phase::BackKey, 0, Vec2()}); }
+void TouchDispatcher::queueBackKey() {
+    impl_->queue.push_back({Phase::BackKey, 0, Vec2()});
+}
 
-bool TouchDispatcher::isDown(int sourceId) const { return impl_->queuedDown.count(sourceId) != 0; }
+bool TouchDispatcher::isDown(int sourceId) const {
+    return impl_->queuedDown.count(sourceId) != 0;
+}
 
 void TouchDispatcher::dispatch() {
     if (impl_->dispatching) return;
@@ -197,20 +180,9 @@ void TouchDispatcher::dispatch() {
     impl_->dispatching = true;
     for (const RawEvent& event : events) impl_->deliver(event);
     impl_->dispatching = false;
-    impl_->listeners.tidy();
-    impl_->claimers.tidy();
-    impl_->backKeys.tidy();
-    impl_->applyPending();
-}
-
-void TouchDispatcher::Impl::applyPending() {
-    std::vector<PendingAdd> adds;
-    adds.swap(pending);
-    for (const PendingAdd& p : adds) {
-        if (p.listener && !listeners.contains(p.listener)) listeners.add(p.listener, p.priority);
-        if (p.claimer && !claimers.contains(p.claimer)) claimers.add(p.claimer, p.priority);
-        if (p.backKey && !backKeys.contains(p.backKey)) backKeys.add(p.backKey, 0);
-    }
+    impl_->listeners.settle();
+    impl_->claimers.settle();
+    impl_->backKeys.settle();
 }
 
 void TouchDispatcher::Impl::deliver(const RawEvent& event) {
@@ -290,10 +262,18 @@ void TouchDispatcher::Impl::deliverToListeners(Phase phase, Touch* touch) {
     const TouchSet set{touch};
     listeners.serve([&](TouchListener* l) {
         switch (phase) {
-            case Phase::Began: l->touchesBegan(set); break;
-            case Phase::Moved: l->touchesMoved(set); break;
-            case Phase::Ended: l->touchesEnded(set); break;
-            default: l->touchesCancelled(set); break;
+            case Phase::Began:
+                l->touchesBegan(set);
+                break;
+            case Phase::Moved:
+                l->touchesMoved(set);
+                break;
+            case Phase::Ended:
+                l->touchesEnded(set);
+                break;
+            default:
+                l->touchesCancelled(set);
+                break;
         }
         return false;
     });
@@ -305,7 +285,6 @@ void TouchDispatcher::reset() {
     impl_->claims.clear();
     impl_->queue.clear();
     impl_->queuedDown.clear();
-    impl_->pending.clear();
     impl_->listeners.clear();
     impl_->claimers.clear();
     impl_->backKeys.clear();

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GameHooks.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Language.h"
 #include "engine/Log.h"
@@ -25,7 +27,9 @@ constexpr int kScriptTouchSource = 1000;
 constexpr int kPadSource = 2000;
 constexpr int kTapSource = 3000;
 
-int padSource(eng::PadButton button) { return kPadSource + static_cast<int>(button); }
+int padSource(eng::PadButton button) {
+    return kPadSource + static_cast<int>(button);
+}
 
 // The class name of the scene as the trace reports it ("Stage1_1Scene"), namespaces dropped.
 std::string sceneName(const eng::Scene* scene) {
@@ -50,11 +54,15 @@ std::string executableFolder() {
 
 }  // namespace
 
-int runHeadless(const CommandLine& options) { return HeadlessRunner(options).run(); }
+int runHeadless(const CommandLine& options) {
+    return HeadlessRunner(options).run();
+}
 
 HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {}
 
-HeadlessRunner::~HeadlessRunner() { tearDown(); }
+HeadlessRunner::~HeadlessRunner() {
+    tearDown();
+}
 
 int HeadlessRunner::run() {
     if (!options_.scriptPath.empty()) {
@@ -92,11 +100,15 @@ bool HeadlessRunner::setUp() {
     eng::Trace& trace = eng::Trace::getInstance();
     eng::Director& director = eng::Director::getInstance();
     trace.setClock([&director] { return director.getFrameCount(); });
-    if (traceFile_.is_open()) trace.setSink([this](const std::string& line) { traceFile_ << line << '\n'; });
+    // Flushed line by line, so a run that crashes still leaves the trace up to the crash.
+    if (traceFile_.is_open()) {
+        trace.setSink([this](const std::string& line) { traceFile_ << line << '\n' << std::flush; });
+    }
     observerId_ = trace.addObserver(
         [this](const std::string& ev, const eng::TraceFields& fields) { seen_.emplace_back(ev, fields); });
-    dumpProviderId_ = trace.addDumpProvider(
-        [&director](eng::TraceFields& fields) { fields.emplace_back("scene", sceneName(director.getRunningScene())); });
+    dumpProviderId_ = trace.addDumpProvider([&director](eng::TraceFields& fields) {
+        fields.emplace_back("scene", sceneName(director.getRunningScene()));
+    });
     // A log line written while the trace itself is busy stays on stderr only.
     eng::setLogSink([this](eng::LogLevel level, const std::string& text) {
         if (loggingToTrace_) return;
@@ -104,12 +116,15 @@ bool HeadlessRunner::setUp() {
         eng::Trace::getInstance().emit("log", {{"level", eng::logLevelName(level)}, {"text", text}});
         loggingToTrace_ = false;
     });
-    director.setSceneEnteredCallback([this](eng::Scene*) { emitScene(); });
+    director.setSceneEnteredCallback([](eng::Scene* scene) {
+        eng::Trace::getInstance().emit("scene", {{"name", sceneName(scene)}});
+    });
 
     if (!options_.language.empty()) eng::Language::setOverride(options_.language);
-    eng::UserDefault::getInstance().setDirectory(options_.storeDir.empty() ? eng::UserDefault::defaultDirectory()
-                                                                           : options_.storeDir);
+    eng::UserDefault::getInstance().setDirectory(
+        options_.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options_.storeDir);
     eng::FileUtils::getInstance().setSearchPaths({executableFolder() + "/Resources"});
+    eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
     backend_ = std::make_unique<eng::HeadlessBackend>();
     if (!backend_->isReady()) {
         std::fprintf(stderr, "the headless renderer could not be created\n");
@@ -122,6 +137,8 @@ void HeadlessRunner::tearDown() {
     eng::Trace& trace = eng::Trace::getInstance();
     if (observerId_ == 0) return;
     eng::Director::getInstance().end();
+    // What the launch made but no step drained yet (a run that stopped before its first frame).
+    eng::AutoreleasePool::getInstance().drain();
     eng::Director::getInstance().setSceneEnteredCallback(nullptr);
     backend_.reset();
     eng::setLogSink(nullptr);
@@ -153,27 +170,40 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
     eng::TouchDispatcher& input = eng::TouchDispatcher::getInstance();
     const int touch = kScriptTouchSource + command.touchId;
     switch (command.kind) {
-        case Kind::Wait: stepFrames(command.steps); return true;
-        case Kind::Down: input.queueBegan(touch, command.point); return true;
-        case Kind::Move: input.queueMoved(touch, command.point); return true;
-        case Kind::Up: input.queueEnded(touch, command.point); return true;
+        case Kind::Wait:
+            stepFrames(command.steps);
+            return true;
+        case Kind::Down:
+            input.queueBegan(touch, command.point);
+            return true;
+        case Kind::Move:
+            input.queueMoved(touch, command.point);
+            return true;
+        case Kind::Up:
+            input.queueEnded(touch, command.point);
+            return true;
         case Kind::Tap:
             input.queueBegan(kTapSource, command.point);
             stepFrames(1);
             input.queueEnded(kTapSource, command.point);
             return true;
-        case Kind::Press: input.queueBegan(padSource(command.button), eng::padSpot(command.button).location); return true;
+        case Kind::Press:
+            input.queueBegan(padSource(command.button), eng::padSpot(command.button).location);
+            return true;
         case Kind::Release:
             input.queueEnded(padSource(command.button), eng::padSpot(command.button).location);
             return true;
-        case Kind::KeyBack: input.queueBackKey(); return true;
+        case Kind::KeyBack:
+            input.queueBackKey();
+            return true;
         case Kind::Place: {
             const auto& place = eng::GameHooks::getInstance().placeHero;
             if (place && place(command.point)) return true;
             ENG_LOG_ERROR("place: no stage is running");
             return fail(command, "place needs a running stage");
         }
-        case Kind::Shot: return saveShot(command.file) || fail(command, "screenshot " + command.file + " not written");
+        case Kind::Shot:
+            return saveShot(command.file) || fail(command, "screenshot " + command.file + " not written");
         case Kind::Dump: {
             const std::string line = eng::Trace::getInstance().dump();
             std::printf("%s\n", line.c_str());
@@ -182,10 +212,13 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
         }
         case Kind::Expect:
             if (awaitEvent(command.pattern, command.steps)) return true;
-            return fail(command, "expected " + command.pattern.describe() +
-                                     (command.steps > 0 ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
-                                                        : std::string()) +
-                                     ", not seen");
+            return fail(
+                command,
+                "expected " + command.pattern.describe() +
+                    (command.steps > 0
+                         ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
+                         : std::string()) +
+                    ", not seen");
         case Kind::ExpectNot:
             if (!hasSeen(command.pattern)) return true;
             return fail(command, "did not expect " + command.pattern.describe() + ", but it was seen");
@@ -220,7 +253,6 @@ bool HeadlessRunner::awaitEvent(const EventPattern& pattern, long long steps) {
 }
 
 bool HeadlessRunner::saveShot(const std::string& file) {
-    backend_->beginFrame();
     eng::Director::getInstance().drawScene();
     backend_->present();
     return backend_->saveScreenshot(file);
@@ -229,8 +261,4 @@ bool HeadlessRunner::saveShot(const std::string& file) {
 bool HeadlessRunner::fail(const ScriptCommand& command, const std::string& message) const {
     std::fprintf(stderr, "%s:%d: %s\n", options_.scriptPath.c_str(), command.line, message.c_str());
     return false;
-}
-
-void HeadlessRunner::emitScene() {
-    eng::Trace::getInstance().emit("scene", {{"name", sceneName(eng::Director::getInstance().getRunningScene())}});
 }

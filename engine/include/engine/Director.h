@@ -51,7 +51,7 @@ public:
 
     // One fixed step: input dispatch, actions, updates, timers, pending scene, pool drain.
     void step();
-    // Draws the running scene with the renderer, if any.
+    // Draws the running scene with the renderer, if any; the display backend clears and presents.
     void drawScene();
     // step() then drawScene(), when animating.
     void mainLoopStep();
@@ -66,7 +66,9 @@ public:
     double getGameTime() const { return frames_ * kStep; }
 
     // Called after each step's scene replacement with the scene now running (trace hook).
-    void setSceneEnteredCallback(std::function<void(Scene*)> callback) { sceneEntered_ = std::move(callback); }
+    void setSceneEnteredCallback(std::function<void(Scene*)> callback) {
+        sceneEntered_ = std::move(callback);
+    }
 
     // Ends the running scene and drops every timer and action (process exit, tests).
     void end();

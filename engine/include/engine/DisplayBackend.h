@@ -20,8 +20,6 @@ public:
 
     // The renderer frames are drawn with, in design points.
     Renderer& getRenderer() { return *renderer_; }
-    // Starts a frame by filling the whole target with color.
-    void beginFrame(const Color4B& color = Color4B(0, 0, 0, 255));
     // Ends a frame: shows it (window) or keeps it for saveScreenshot (headless).
     virtual void present() = 0;
     // The size of the target in pixels.

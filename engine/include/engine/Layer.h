@@ -32,6 +32,9 @@ protected:
     bool init() override;
 
 private:
+    // Registers with the dispatcher what is enabled while running, and nothing otherwise.
+    void updateRegistration();
+
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
 };

@@ -134,7 +134,8 @@ public:
     // neither duplicates nor restarts it. repeat = number of extra firings (kRepeatForever
     // for no end); interval 0 fires every frame. Timers count only while the node runs.
     static constexpr unsigned kRepeatForever = 0xffffffffu;
-    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     // Fires once after delay seconds, then is gone (and may be scheduled again).
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
@@ -155,6 +156,8 @@ protected:
     Node();
     // Second-phase initialisation used by create(); returns false on failure.
     virtual bool init();
+    // Scenes, layers and menus: the design size, placed by the lower-left corner.
+    void fitToScreen();
 
 private:
     void insertChild(Node* child, int zOrder);
@@ -186,15 +189,10 @@ private:
 
 // Defines the static create() of a class with a bool init(): construct, init, autorelease;
 // delete and return null when init fails.
-#define ENG_CREATE(Type)                \
-    static Type* create() {             \
-        Type* object = new Type();      \
-        if (object->init()) {           \
-            object->autorelease();      \
-            return object;              \
-        }                               \
-        delete object;                  \
-        return nullptr;                 \
+#define ENG_CREATE(Type)                                                 \
+    static Type* create() {                                              \
+        Type* object = new Type();                                       \
+        return ::eng::autoreleasedIfInitialized(object, object->init()); \
     }
 
 }  // namespace eng

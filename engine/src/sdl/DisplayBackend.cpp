@@ -11,8 +11,6 @@ namespace eng {
 
 DisplayBackend::~DisplayBackend() = default;
 
-void DisplayBackend::beginFrame(const Color4B& color) { renderer_->clear(color); }
-
 Size DisplayBackend::getPixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
@@ -24,8 +22,8 @@ bool DisplayBackend::saveScreenshot(const std::string& path) {
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool saved = shot &&
-                 SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) ==
-                     0 &&
+                 SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                      shot->pitch) == 0 &&
                  IMG_SavePNG(shot, path.c_str()) == 0;
     if (!saved) ENG_LOG_ERROR("screenshot \"%s\" not written: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
@@ -40,8 +38,10 @@ void DisplayBackend::attach(SDL_Renderer* sdlRenderer) {
 
 void DisplayBackend::detach() {
     if (!renderer_) return;
-    if (TextureCache::getInstance().getRenderer() == renderer_->sdl()) TextureCache::getInstance().setRenderer(nullptr);
-    if (Director::getInstance().getRenderer() == renderer_.get()) Director::getInstance().setRenderer(nullptr);
+    if (TextureCache::getInstance().getRenderer() == renderer_->sdl())
+        TextureCache::getInstance().setRenderer(nullptr);
+    if (Director::getInstance().getRenderer() == renderer_.get())
+        Director::getInstance().setRenderer(nullptr);
     renderer_.reset();
 }
 

@@ -8,8 +8,8 @@
 namespace eng {
 
 HeadlessBackend::HeadlessBackend() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(Director::kDesignWidth), int(Director::kDesignHeight), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(Director::kDesignWidth), int(Director::kDesignHeight),
+                                              32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdlRenderer_) {
         ENG_LOG_ERROR("headless renderer unavailable: %s", SDL_GetError());

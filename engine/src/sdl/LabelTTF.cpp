@@ -65,7 +65,8 @@ void LabelTTF::renderText() {
     if (font && !clean.empty()) {
         TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
         const SDL_Color white{255, 255, 255, 255};
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, clean.c_str(), white, Uint32(std::max(0.0f, dimensions_.width)));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, clean.c_str(), white,
+                                                 Uint32(std::max(0.0f, dimensions_.width)));
     }
     Texture* texture = surface ? TextureCache::getInstance().createTexture(surface) : nullptr;
     SDL_FreeSurface(surface);
@@ -76,7 +77,8 @@ void LabelTTF::renderText() {
         const float high = dimensions_.height > 0 ? dimensions_.height : float(texture->getPixelsHigh());
         frame = frameInBox(texture, Size(dimensions_.width, high));
     } else if (texture) {
-        frame = SpriteFrame::create(texture, Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
+        frame = SpriteFrame::create(
+            texture, Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
     }
     showFrame(frame, std::string());
     if (!frame && dimensions_.width > 0) setContentSize(dimensions_);

@@ -9,9 +9,16 @@ namespace eng {
 namespace {
 
 // Design points have y up; SDL targets have y down.
-SDL_FPoint toTarget(const Vec2& design) { return SDL_FPoint{design.x, Director::kDesignHeight - design.y}; }
+SDL_FPoint toTarget(const Vec2& design) {
+    return SDL_FPoint{design.x, Director::kDesignHeight - design.y};
+}
 
-const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Two splits of a quad into triangles. SDL's software renderer turns an upright quad into a
+// plain copy (exact, and filtered when linear) only when it is split along the lower-right
+// to upper-left diagonal; but that copy ignores turned texture coordinates, so turned
+// regions take the other split and stay triangles.
+const int kCopyableQuad[6] = {0, 1, 3, 1, 2, 3};
+const int kTriangleQuad[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -19,8 +26,8 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4], const Color3B& tint,
-                           uint8_t opacity, bool rotated) {
+void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4],
+                           const Color3B& tint, uint8_t opacity, bool rotated) {
     if (!texture.sdl() || opacity == 0) return;
     const float w = float(texture.getPixelsWide());
     const float h = float(texture.getPixelsHigh());
@@ -48,7 +55,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     const SDL_Color color{tint.r, tint.g, tint.b, opacity};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
-    SDL_RenderGeometry(sdl_, texture.sdl(), vertices, 4, kQuadIndices, 6);
+    SDL_RenderGeometry(sdl_, texture.sdl(), vertices, 4, rotated ? kTriangleQuad : kCopyableQuad, 6);
     ++drawCalls_;
 }
 
@@ -57,7 +64,7 @@ void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     const SDL_Color c{color.r, color.g, color.b, color.a};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toTarget(corners[i]), c, SDL_FPoint{0, 0}};
-    SDL_RenderGeometry(sdl_, nullptr, vertices, 4, kQuadIndices, 6);
+    SDL_RenderGeometry(sdl_, nullptr, vertices, 4, kCopyableQuad, 6);
     ++drawCalls_;
 }
 

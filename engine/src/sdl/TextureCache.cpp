@@ -35,7 +35,8 @@ Texture* TextureCache::addImage(const std::string& name) {
         if (path.empty())
             ENG_LOG_ERROR("image \"%s\" not found; showing nothing in its place", name.c_str());
         else
-            ENG_LOG_ERROR("image \"%s\" unreadable (%s); showing nothing in its place", name.c_str(), IMG_GetError());
+            ENG_LOG_ERROR("image \"%s\" unreadable (%s); showing nothing in its place", name.c_str(),
+                          IMG_GetError());
         return nullptr;
     }
     Texture* texture = addSurface(name, surface);

@@ -1,13 +1,13 @@
 #include "engine/WindowBackend.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -32,9 +32,11 @@ std::string picturesFromUserDirs(const std::string& file) {
         if (close == std::string::npos) return "";
         std::string value = line.substr(key.size(), close - key.size());
         const std::string homeVar = "$HOME";
-        if (value.compare(0, homeVar.size(), homeVar) == 0) value = homeDirectory() + value.substr(homeVar.size());
+        if (value.compare(0, homeVar.size(), homeVar) == 0)
+            value = homeDirectory() + value.substr(homeVar.size());
         // A value equal to $HOME means the folder is switched off.
-        if (value.empty() || value[0] != '/' || value == homeDirectory() || value == homeDirectory() + "/") return "";
+        if (value.empty() || value[0] != '/' || value == homeDirectory() || value == homeDirectory() + "/")
+            return "";
         return value;
     }
     return "";
