@@ -14,7 +14,9 @@ LogLevel& minimumLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
 }
-const char* levelName(LogLevel level) {
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug:
             return "debug";
@@ -27,7 +29,6 @@ const char* levelName(LogLevel level) {
     }
     return "?";
 }
-}  // namespace
 
 void log(LogLevel level, const char* format, ...) {
     if (level < minimumLevel()) return;
@@ -40,7 +41,7 @@ void log(LogLevel level, const char* format, ...) {
     std::string text(length > 0 ? size_t(length) : 0, '\0');
     if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
-    std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
     if (sink()) sink()(level, text);
 }
 
