@@ -6,7 +6,7 @@
 
 namespace {
 const char* suffixForDeviceLanguage() {
-    switch (eng::Language::current()) {
+    switch (eng::Language::getCurrent()) {
         case eng::LanguageType::Chinese: return "_zh";
         case eng::LanguageType::Japanese: return "_ja";
         default: return "";
