@@ -28,7 +28,9 @@ public:
     UnknownBrick* last = nullptr;
 };
 
-size_t coinsOn(const UnknownBrick* brick) { return brick->getChildrenCount(); }
+size_t coinsOn(const UnknownBrick* brick) {
+    return brick->getChildrenCount();
+}
 
 // Most question bricks are not in the props array: their picture is free to shake.
 template <class T>
@@ -50,12 +52,18 @@ TEST_F(PropsTest, EachClassHasItsTypeBodyAndSensor) {
         bool sensor;
     };
     const Case cases[] = {
-        {GroundObject::create(), 2, b2_staticBody, false},  {BrickObject::create(), 4, b2_staticBody, false},
-        {UnknownBrick::create(), 5, b2_staticBody, false},  {ScaleUnknownBrick::create(), 5, b2_staticBody, false},
-        {ThornyObject::create(), 6, b2_staticBody, false},  {SensorObject::create(), 8, b2_staticBody, true},
-        {BulletObject::create(), 9, b2_kinematicBody, true}, {GoldObject::create(), 10, b2_staticBody, true},
-        {FloatPlatform::create(), 11, b2_staticBody, false}, {MonsterObject::create(), 12, b2_dynamicBody, false},
-        {SlimeObject::create(), 13, b2_dynamicBody, false},  {WinObject::create(), 14, b2_staticBody, true},
+        {GroundObject::create(), 2, b2_staticBody, false},
+        {BrickObject::create(), 4, b2_staticBody, false},
+        {UnknownBrick::create(), 5, b2_staticBody, false},
+        {ScaleUnknownBrick::create(), 5, b2_staticBody, false},
+        {ThornyObject::create(), 6, b2_staticBody, false},
+        {SensorObject::create(), 8, b2_staticBody, true},
+        {BulletObject::create(), 9, b2_kinematicBody, true},
+        {GoldObject::create(), 10, b2_staticBody, true},
+        {FloatPlatform::create(), 11, b2_staticBody, false},
+        {MonsterObject::create(), 12, b2_dynamicBody, false},
+        {SlimeObject::create(), 13, b2_dynamicBody, false},
+        {WinObject::create(), 14, b2_staticBody, true},
     };
     for (const Case& c : cases) {
         c.object->setContentSize(eng::Size(48, 48));
