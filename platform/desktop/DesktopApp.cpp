@@ -103,7 +103,7 @@ void DesktopApp::loop() {
         const int steps = pacer_.stepsFor(elapsed);
         for (int i = 0; i < steps; ++i) director.step();
         if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
-        director.drawScene();
+        window_->drawFrame();
         window_->present();
         // Without vsync, wait instead of drawing the same frame again at once.
         if (steps == 0) SDL_Delay(1);
