@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "desktop/SmokeScene.h"
 #include "engine/AudioEngine.h"
@@ -39,7 +40,8 @@ DesktopApp::~DesktopApp() {
 }
 
 std::vector<std::string> DesktopApp::resourceSearchPaths(const std::string& executableFolder) {
-    return {executableFolder + "/Resources", executableFolder + "/../share/gullible/Resources"};
+    const std::filesystem::path folder(executableFolder);
+    return {(folder / "Resources").string(), (folder.parent_path() / "share/gullible/Resources").string()};
 }
 
 int DesktopApp::run() {
