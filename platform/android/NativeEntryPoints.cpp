@@ -3,6 +3,7 @@
 
 #include <jni.h>
 
+#include <memory>
 #include <string>
 
 #include "JavaString.h"
@@ -10,13 +11,22 @@
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
-#include "app/RendererInitializer.h"
+#include "engine/Director.h"
+#include "engine/GameHooks.h"
+#include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 
 namespace {
 
 bool isTrue(jint flag) {
     return flag == 1;
+}
+
+// Drawing goes to an offscreen surface: this library has no GL view of its own.
+std::unique_ptr<eng::HeadlessBackend>& display() {
+    static std::unique_ptr<eng::HeadlessBackend> backend;
+    return backend;
 }
 
 }  // namespace
@@ -29,9 +39,26 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JniHost::kVersion;
 }
 
+// Called each time the host's surface is created. The first call starts the game; a later one
+// means the surface was rebuilt after a trip to the background, and the scene stays as it is.
 JNIEXPORT void JNICALL Java_com_gullible_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                           jint height) {
-    RendererInitializer::initialize(width, height);
+    if (display()) {
+        // Textures live in the SDL renderer, which outlives the surface; only listeners need telling.
+        eng::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
+        return;
+    }
+    eng::Director::getInstance().setFrameSize(
+        eng::Size(static_cast<float>(width), static_cast<float>(height)));
+    display() = std::make_unique<eng::HeadlessBackend>();
+    if (!display()->isReady())
+        ENG_LOG_ERROR("renderer initialisation: no offscreen surface; nothing will be drawn");
+    const auto& launch = eng::GameHooks::getInstance().launch;
+    if (!launch) {
+        ENG_LOG_ERROR("renderer initialisation: the game has not set its launch hook");
+        return;
+    }
+    launch();
 }
 
 JNIEXPORT void JNICALL Java_com_fernwick_kestrel_GameJNIs_setChannel(JNIEnv* env, jclass, jstring channels,
