@@ -10,8 +10,6 @@
 namespace {
 
 const char* const kPrefix = "---- JavaPlatform ----  ||  ";
-// Host texts can be long; the log keeps their start.
-const int kMaxLoggedText = 512;
 
 PlatformHost*& currentHost() {
     static PlatformHost* host = nullptr;
@@ -69,14 +67,13 @@ void JavaPlatform::callStaticVoidMethod(const char* group, const char* func, con
 }
 
 std::string JavaPlatform::callStaticStringMethod(const char* func, const char* param) {
-    std::string result = runTask(PlatformHost::kExecStringTask, taskText(nullptr, func, param), std::string(),
-                                 [](PlatformHost& host, const std::string& json) {
-                                     std::string text = host.execStringTask(json);
-                                     ENG_LOG_INFO("result = %.*s", kMaxLoggedText, text.c_str());
-                                     ENG_LOG_INFO("result.length() = %d", static_cast<int>(text.size()));
-                                     return text;
-                                 });
-    return result;
+    return runTask(PlatformHost::kExecStringTask, taskText(nullptr, func, param), std::string(),
+                   [](PlatformHost& host, const std::string& json) {
+                       std::string text = host.execStringTask(json);
+                       ENG_LOG_INFO("result = %.*s", PlatformHost::kMaxLoggedText, text.c_str());
+                       ENG_LOG_INFO("result.length() = %d", static_cast<int>(text.size()));
+                       return text;
+                   });
 }
 
 bool JavaPlatform::callStaticBooleanMethod(const char* func, const char* param) {

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kExecTask = "execTask";
     static constexpr const char* kExecStringTask = "execStringTask";
     static constexpr const char* kExecBooleanTask = "execBooleanTask";
+    // Host texts can be long; log lines keep this many bytes of them.
+    static constexpr int kMaxLoggedText = 512;
 
     // True when the host has the task method of that name. Asked before every call.
     virtual bool hasTaskMethod(const std::string& method) = 0;

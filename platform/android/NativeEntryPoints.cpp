@@ -11,6 +11,7 @@
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
+#include "app/PlatformHost.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
 #include "engine/HeadlessBackend.h"
@@ -64,7 +65,7 @@ JNIEXPORT void JNICALL Java_com_gullible_engine_EngineRenderer_nativeInit(JNIEnv
 JNIEXPORT void JNICALL Java_com_fernwick_kestrel_GameJNIs_setChannel(JNIEnv* env, jclass, jstring channels,
                                                                      jint version) {
     std::string text = JavaString::toUtf8(env, channels);
-    ENG_LOG_INFO("channels------------->%s", text.c_str());
+    ENG_LOG_INFO("channels------------->%.*s", PlatformHost::kMaxLoggedText, text.c_str());
     GameConfig* config = GameConfig::getInstance();
     config->setChannels(text);
     config->setVersion(version);

@@ -15,7 +15,7 @@ import java.util.List;
 /**
  * Plays the Android host against the real bridge library: calls every native entry point and
  * checks what the game stored (the store file on disk) and sent (the task texts). Run with the
- * argument "without-string-task" against a GameAgent that lacks "execStringTask".
+ * argument "agent-without-string-task" against a GameAgent that lacks "execStringTask".
  */
 public final class BridgeTest {
     private static int passed;
@@ -25,7 +25,7 @@ public final class BridgeTest {
     private BridgeTest() {}
 
     public static void main(String[] args) throws IOException {
-        boolean hasStringTask = !(args.length > 0 && args[0].equals("without-string-task"));
+        boolean hasStringTask = !(args.length > 0 && args[0].equals("agent-without-string-task"));
         storeFile = Paths.get(System.getenv("XDG_DATA_HOME"), "gullible", "gullible.store");
         System.loadLibrary("gullible_jni");
         System.loadLibrary("gullible_jni_probe");
