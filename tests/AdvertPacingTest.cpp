@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "HostFixture.h"
 #include "RecordingHost.h"
-#include "TempStore.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
@@ -15,14 +15,8 @@ namespace {
 
 using AdEvent = GameConfig::AdEvent;
 
-class AdvertPacingTest : public ::testing::Test {
+class AdvertPacingTest : public HostFixture<RecordingHost> {
 protected:
-    void SetUp() override {
-        GameConfig::destroy();
-        JavaPlatform::setHost(&host);
-    }
-    void TearDown() override { JavaPlatform::setHost(nullptr); }
-
     // Runs `events` events and gives, per event, 'A' when an advert was asked for and '.' otherwise.
     std::string pace(AdEvent event, int events) {
         std::string pattern;
@@ -33,9 +27,6 @@ protected:
         }
         return pattern;
     }
-
-    TempStore store;
-    RecordingHost host;
 };
 
 TEST_F(AdvertPacingTest, EveryKthEventAsks) {

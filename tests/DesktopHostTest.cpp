@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempStore.h"
+#include "HostFixture.h"
 #include "app/DesktopHost.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
@@ -11,17 +11,7 @@
 
 namespace {
 
-class DesktopHostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameConfig::destroy();
-        JavaPlatform::setHost(&host);
-    }
-    void TearDown() override { JavaPlatform::setHost(nullptr); }
-
-    TempStore store;
-    DesktopHost host;
-};
+using DesktopHostTest = HostFixture<DesktopHost>;
 
 TEST_F(DesktopHostTest, OnlineKeyIsAnsweredWithThresholdsNeverReached) {
     GameConfig* config = GameConfig::getInstance();

@@ -3,29 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
 #include "RecordingHost.h"
-#include "TempStore.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
+#include "engine/AudioEngine.h"
+#include "engine/Trace.h"
 #include "engine/UserDefault.h"
 
 namespace {
 
-class HostSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameConfig::destroy();
-        JavaPlatform::setHost(&host);
-    }
-    void TearDown() override {
-        JavaPlatform::setHost(nullptr);
-        GameConfig::destroy();
-    }
-
-    TempStore store;
-    RecordingHost host;
-};
+using HostSettingsTest = HostFixture<RecordingHost>;
 
 TEST_F(HostSettingsTest, BannerTasksFollowReviewDebugAndStart) {
     struct Case {
@@ -101,6 +93,24 @@ TEST_F(HostSettingsTest, HostTextsAreKeptInTheirPlaces) {
     EXPECT_TRUE(config->getisStart());
     EXPECT_TRUE(config->getIsMoreGame());
     EXPECT_FALSE(config->getIsNamed());
+}
+
+TEST_F(HostSettingsTest, PlayMusicObeysTheHostMusicKey) {
+    std::vector<std::string> started;
+    int id =
+        eng::Trace::getInstance().addObserver([&](const std::string& ev, const eng::TraceFields& fields) {
+            if (ev == "bgm" && !fields.empty()) started.push_back(std::get<std::string>(fields[0].second));
+        });
+    PlatformHandler* handler = PlatformHandler::getInstance();
+    handler->playMusic("Audio_title.mp3");
+    handler->playMusic(nullptr);
+    handler->isMusiced(false, true);
+    handler->playMusic("Audio_stage.mp3");
+    handler->isMusiced(true, true);
+    handler->playMusic("Audio_end.mp3");
+    eng::Trace::getInstance().removeObserver(id);
+    eng::AudioEngine::getInstance().stopBackgroundMusic();
+    EXPECT_EQ(started, (std::vector<std::string>{"Audio_title.mp3", "Audio_end.mp3"}));
 }
 
 }  // namespace

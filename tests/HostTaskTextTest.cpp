@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "HostFixture.h"
 #include "RecordingHost.h"
-#include "TempStore.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
@@ -14,17 +14,7 @@
 
 namespace {
 
-class HostTaskTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameConfig::destroy();
-        JavaPlatform::setHost(&host);
-    }
-    void TearDown() override { JavaPlatform::setHost(nullptr); }
-
-    TempStore store;
-    RecordingHost host;
-};
+using HostTaskTextTest = HostFixture<RecordingHost>;
 
 struct TaskCase {
     const char* name;
