@@ -1,6 +1,7 @@
 package com.gullible.bridgetest;
 
 import com.fernwick.kestrel.GameJNIs;
+import com.gullible.engine.EngineRenderer;
 import com.person.agent.GameJNI;
 import com.tallowmark.tool.AdViewHelper;
 import java.io.IOException;
@@ -30,6 +31,7 @@ public final class BridgeTest {
         System.loadLibrary("gullible_jni");
         System.loadLibrary("gullible_jni_probe");
 
+        checkLaunch();
         checkSettings();
         checkStoredMusicFlag();
         checkBannerTasks();
@@ -43,6 +45,21 @@ public final class BridgeTest {
         }
         System.out.println(passed + " passed, " + failures.size() + " failed");
         System.exit(failures.isEmpty() ? 0 : 1);
+    }
+
+    private static void checkLaunch() throws IOException {
+        List<String> first = sent(() -> EngineRenderer.nativeInit(1280, 720));
+        expectEqual("a rebuilt surface launches nothing again", List.of(),
+                sent(() -> EngineRenderer.nativeInit(1280, 720)));
+        // The first surface launches the game once the app shell has installed its launch hook.
+        if (first.isEmpty()) return;
+        expectEqual("launch asks for the pacing values, then prepares adverts",
+                List.of("execTask { \"group\": \"common\", \"func\": \"getOnlineKey\", \"param\": {} }",
+                        "execTask { \"group\": \"ad\", \"func\": \"initInterestitialAd\", \"param\": {} }"),
+                first);
+        expectContains("the host's answer arrives", BridgeProbe.describeConfig(), ";counts=3,2,1,4,5");
+        expectEqual("the first launch is recorded", "b 0 FIRST_LAUNCH", storedLine("FIRST_LAUNCH"));
+        expectEqual("one launch is counted", "i 1 Launch_Count", storedLine("Launch_Count"));
     }
 
     private static void checkSettings() {
