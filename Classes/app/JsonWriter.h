@@ -25,10 +25,8 @@ public:
     // The whole object.
     std::string toString() const;
 
-    // The text as a quoted JSON string.
-    static std::string quote(const std::string& text);
-
 private:
+    static std::string quote(const std::string& text);
     void addMember(const std::string& name, const std::string& json);
 
     Braces braces_;
