@@ -3,7 +3,8 @@
 #include <string>
 
 // Writes the JSON texts of host tasks: one object, members in the order added, ", " between
-// members and ": " after names. Names and string members are escaped; texts given as JSON are
+// members and ": " after names. Names and string members are escaped as JSON strings (bytes
+// that are not UTF-8 become U+FFFD, as the host would decode them anyway); texts given as JSON are
 // checked before they are inserted, so no outside text can change the shape of a task.
 class JsonWriter {
 public:
@@ -26,7 +27,6 @@ public:
     std::string toString() const;
 
 private:
-    static std::string quote(const std::string& text);
     void addMember(const std::string& name, const std::string& json);
 
     Braces braces_;
