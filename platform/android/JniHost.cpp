@@ -16,6 +16,15 @@ const char* taskSignature(const std::string& method) {
     return nullptr;
 }
 
+// Detaches, when its thread ends, a thread that getEnv attached: a thread must not end attached.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attachedThread;
+
 }  // namespace
 
 JniHost::JniHost(JavaVM* vm) : vm_(vm) {

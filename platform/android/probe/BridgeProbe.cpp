@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include <string>
+#include <thread>
 
 #include "JavaString.h"
 #include "app/AdViewManager.h"
@@ -25,6 +26,11 @@ JNIEXPORT void JNICALL Java_com_gullible_bridgetest_BridgeProbe_showBannerAd(JNI
 
 JNIEXPORT void JNICALL Java_com_gullible_bridgetest_BridgeProbe_exitGame(JNIEnv*, jclass) {
     PlatformHandler::getInstance()->exitGame();
+}
+
+// From a thread the VM has never seen, as a game thread of its own would.
+JNIEXPORT void JNICALL Java_com_gullible_bridgetest_BridgeProbe_exitGameFromNativeThread(JNIEnv*, jclass) {
+    std::thread([] { PlatformHandler::getInstance()->exitGame(); }).join();
 }
 
 JNIEXPORT jstring JNICALL Java_com_gullible_bridgetest_BridgeProbe_getSDCardRootPath(JNIEnv* env, jclass) {

@@ -10,6 +10,8 @@ final class BridgeProbe {
 
     static native void exitGame();
 
+    static native void exitGameFromNativeThread();
+
     static native String getSDCardRootPath();
 
     static native boolean booleanTask(String func);

@@ -39,6 +39,7 @@ public final class BridgeTest {
         checkAdView();
         checkStringTask(hasStringTask);
         checkBooleanTasks();
+        checkOtherThreads();
 
         for (String failure : failures) {
             System.out.println("FAILED: " + failure);
@@ -155,6 +156,26 @@ public final class BridgeTest {
         expectEqual("tasks still work after the host threw",
                 List.of("execBooleanTask { \"func\": \"weird \\\"name\\\"\", \"param\": {} }"),
                 sent(() -> BridgeProbe.booleanTask("weird \"name\"")));
+    }
+
+    private static void checkOtherThreads() {
+        String exit = "execTask { \"group\": \"common\", \"func\": \"gameExit\", \"param\": {} }";
+        expectEqual("a native thread reaches the host", List.of(exit, exit), sent(() -> {
+            BridgeProbe.exitGameFromNativeThread();
+            BridgeProbe.exitGameFromNativeThread();
+        }));
+        Thread ui = new Thread(() -> {
+            GameJNIs.setChannel("from-ui", 1003);
+            GameJNIs.isDebug(1);
+        });
+        ui.start();
+        try {
+            ui.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        expectContains("settings from the host's own thread", BridgeProbe.describeConfig(),
+                "channels=from-ui;version=1003;moreGame=0;named=1;debug=1;");
     }
 
     /** The task texts the host received while `action` ran. */
