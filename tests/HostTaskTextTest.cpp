@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "HostFixture.h"
 #include "RecordingHost.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
+#include "engine/Log.h"
 #include "engine/Trace.h"
 
 namespace {
@@ -103,6 +105,8 @@ TEST_F(HostTaskTextTest, MissingHostMethodsAreSkipped) {
     host.stringAnswer = "/sdcard";
     host.booleanAnswer = true;
     host.missingMethods = {"execStringTask", "execBooleanTask"};
+    std::vector<std::string> logged;
+    eng::setLogSink([&](eng::LogLevel, const std::string& text) { logged.push_back(text); });
     EXPECT_EQ(PlatformHandler::getInstance()->getSDCardRootPath(), "");
     EXPECT_FALSE(JavaPlatform::callStaticBooleanMethod("isOnline"));
     EXPECT_TRUE(host.calls.empty());
@@ -110,6 +114,17 @@ TEST_F(HostTaskTextTest, MissingHostMethodsAreSkipped) {
     host.missingMethods.clear();
     EXPECT_EQ(PlatformHandler::getInstance()->getSDCardRootPath(), "/sdcard");
     EXPECT_TRUE(JavaPlatform::callStaticBooleanMethod("isOnline"));
+    eng::setLogSink(nullptr);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "---- JavaPlatform ----  ||  方法不存在：execStringTask",
+                          "---- JavaPlatform ----  ||  方法不存在：execBooleanTask",
+                          "---- JavaPlatform ----  ||  开始执行：execStringTask",
+                          "result = /sdcard",
+                          "result.length() = 7",
+                          "---- JavaPlatform ----  ||  结束执行：execStringTask",
+                          "---- JavaPlatform ----  ||  开始执行：execBooleanTask",
+                          "---- JavaPlatform ----  ||  结束执行：execBooleanTask",
+                      }));
 
     JavaPlatform::setHost(nullptr);
     PlatformHandler::getInstance()->exitGame();
