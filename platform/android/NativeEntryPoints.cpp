@@ -8,15 +8,13 @@
 
 #include "JavaString.h"
 #include "JniHost.h"
+#include "app/AppDelegate.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
 #include "app/PlatformHost.h"
-#include "engine/Director.h"
-#include "engine/GameHooks.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
-#include "engine/NotificationCenter.h"
 
 namespace {
 
@@ -40,26 +38,16 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JniHost::kVersion;
 }
 
-// Called each time the host's surface is created. The first call starts the game; a later one
-// means the surface was rebuilt after a trip to the background, and the scene stays as it is.
+// Called each time the host's surface is created: the first call creates the application and
+// launches the game, a later one leaves the running scene in place.
 JNIEXPORT void JNICALL Java_com_gullible_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                           jint height) {
-    if (display()) {
-        // Textures live in the SDL renderer, which outlives the surface; only listeners need telling.
-        eng::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
-        return;
+    if (!display()) {
+        display() = std::make_unique<eng::HeadlessBackend>();
+        if (!display()->isReady())
+            ENG_LOG_ERROR("renderer initialisation: no offscreen surface; nothing is drawn");
     }
-    eng::Director::getInstance().setFrameSize(
-        eng::Size(static_cast<float>(width), static_cast<float>(height)));
-    display() = std::make_unique<eng::HeadlessBackend>();
-    if (!display()->isReady())
-        ENG_LOG_ERROR("renderer initialisation: no offscreen surface; nothing will be drawn");
-    const auto& launch = eng::GameHooks::getInstance().launch;
-    if (!launch) {
-        ENG_LOG_ERROR("renderer initialisation: the game has not set its launch hook");
-        return;
-    }
-    launch();
+    AppDelegate::rendererInit(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_fernwick_kestrel_GameJNIs_setChannel(JNIEnv* env, jclass, jstring channels,

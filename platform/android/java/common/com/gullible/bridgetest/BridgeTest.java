@@ -52,8 +52,6 @@ public final class BridgeTest {
         List<String> first = sent(() -> EngineRenderer.nativeInit(1280, 720));
         expectEqual("a rebuilt surface launches nothing again", List.of(),
                 sent(() -> EngineRenderer.nativeInit(1280, 720)));
-        // The first surface launches the game once the app shell has installed its launch hook.
-        if (first.isEmpty()) return;
         expectEqual("launch asks for the pacing values, then prepares adverts",
                 List.of("execTask { \"group\": \"common\", \"func\": \"getOnlineKey\", \"param\": {} }",
                         "execTask { \"group\": \"ad\", \"func\": \"initInterestitialAd\", \"param\": {} }"),
