@@ -33,6 +33,8 @@ DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {}
 DesktopApp::~DesktopApp() {
     eng::Director::getInstance().end();
     eng::AutoreleasePool::getInstance().drain();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (gameLaunched_ && hooks.shutdown) hooks.shutdown();
     eng::AudioEngine::getInstance().end();
     window_.reset();
     eng::FontLibrary::getInstance().closeAll();
@@ -72,11 +74,12 @@ bool DesktopApp::setUp() {
 
 bool DesktopApp::launchGame() {
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (!hooks.launch) {
+    if (options_.smoke || !hooks.launch) {
         eng::Director::getInstance().runWithScene(SmokeScene::create());
         return true;
     }
     hooks.launch();
+    gameLaunched_ = true;
     if (options_.hasStage() &&
         !(hooks.openStage && hooks.openStage(options_.stageWorld, options_.stageNumber))) {
         std::fprintf(stderr, "stage %d-%d could not be opened\n", options_.stageWorld, options_.stageNumber);
@@ -130,6 +133,11 @@ void DesktopApp::goToBackground() {
     if (inBackground_) return;
     inBackground_ = true;
     input_.releaseAll();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (gameLaunched_ && hooks.enterBackground) {
+        hooks.enterBackground();
+        return;
+    }
     eng::Director::getInstance().stopAnimation();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
 }
@@ -139,6 +147,11 @@ void DesktopApp::comeToForeground() {
     inBackground_ = false;
     // The time spent minimised is not owed to the game.
     restartClock();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (gameLaunched_ && hooks.enterForeground) {
+        hooks.enterForeground();
+        return;
+    }
     eng::Director::getInstance().startAnimation();
     eng::AudioEngine::getInstance().resumeBackgroundMusic();
 }
