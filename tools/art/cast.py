@@ -1,0 +1,218 @@
+"""The hero and the lady as the menus, overlays and story pictures show them (larger than in the stages).
+
+Heads are drawn around a centre with radius r; bodies stand with their feet on a given line.
+"""
+
+from uikit import (BLUSH, BRICK, GOLD, GOLD_DARK, INK, MORTAR, OUTLINE, RED, SKIN, SKY, WHITE, circle, dark,
+                   ellipse, light, num, paint, path, poly, rect, shaded, stroke)
+
+CAP = RED
+SHIRT = BRICK
+TROUSERS = "#3F5FA8"
+HAIR = MORTAR
+DRESS = RED
+
+
+def eyes(s, cx, cy, r, mood):
+    """Both eyes of a face; mood picks the shape."""
+    for side in (-1, 1):
+        ex, ey = cx + side * r * 0.34, cy - r * 0.02
+        if mood in ("happy", "cry") or (mood == "wink" and side > 0):
+            bend = -1 if mood != "cry" else 1
+            s.add(stroke(path(f"M{num(ex - r * 0.14)},{num(ey)} Q{num(ex)},{num(ey + bend * r * 0.16)} "
+                              f"{num(ex + r * 0.14)},{num(ey)}"), INK, max(2, r * 0.09)))
+        elif mood == "shock":
+            s.add(stroke(paint(circle(ex, ey, r * 0.13), fill=WHITE), INK, max(2, r * 0.06)))
+            s.add(paint(circle(ex, ey, r * 0.05), fill=INK))
+        else:
+            s.add(paint(ellipse(ex, ey, r * 0.085, r * 0.14), fill=INK))
+            s.add(paint(circle(ex + r * 0.03, ey - r * 0.05, r * 0.035), fill=WHITE))
+
+
+def mouth(s, cx, cy, r, mood):
+    my = cy + r * 0.36
+    w = max(2, r * 0.07)
+    if mood in ("smile", "wink"):
+        s.add(stroke(path(f"M{num(cx - r * 0.2)},{num(my - r * 0.04)} Q{num(cx)},{num(my + r * 0.14)} "
+                          f"{num(cx + r * 0.2)},{num(my - r * 0.04)}"), INK, w))
+    elif mood == "happy":
+        d = (f"M{num(cx - r * 0.26)},{num(my - r * 0.07)} Q{num(cx)},{num(my + r * 0.32)} "
+             f"{num(cx + r * 0.26)},{num(my - r * 0.07)} Z")
+        s.add(stroke(paint(path(d), fill=dark(RED, 0.35)), INK, w))
+        s.add(paint(ellipse(cx, my + r * 0.1, r * 0.1, r * 0.05), fill=light(RED, 0.3)))
+    elif mood == "cry":
+        d = (f"M{num(cx - r * 0.22)},{num(my + r * 0.1)} Q{num(cx)},{num(my - r * 0.2)} "
+             f"{num(cx + r * 0.22)},{num(my + r * 0.1)} Z")
+        s.add(stroke(paint(path(d), fill=dark(RED, 0.4)), INK, w))
+    elif mood == "shock":
+        s.add(stroke(paint(ellipse(cx, my + r * 0.02, r * 0.1, r * 0.13), fill=dark(RED, 0.4)), INK, w))
+
+
+def cheeks(s, cx, cy, r):
+    for side in (-1, 1):
+        s.add(paint(ellipse(cx + side * r * 0.55, cy + r * 0.24, r * 0.13, r * 0.08), fill=BLUSH,
+                    fill_opacity=0.8))
+
+
+def tears(s, cx, cy, r, phase):
+    """Streams of tears; phase 0..2 moves the falling drops so three frames loop."""
+    for side in (-1, 1):
+        ex = cx + side * r * 0.34
+        s.add(stroke(path(f"M{num(ex)},{num(cy + r * 0.08)} Q{num(ex + side * r * 0.06)},{num(cy + r * 0.5)} "
+                          f"{num(ex + side * r * 0.02)},{num(cy + r * 0.9)}"), light(SKY, 0.2), r * 0.12))
+        for k in range(2):
+            t = (phase / 3 + k / 2) % 1
+            dx = ex + side * (r * 0.25 + t * r * 0.5)
+            dy = cy + r * (0.2 + t * 0.95)
+            drop(s, dx, dy, r * 0.1)
+
+
+def drop(s, x, y, r):
+    d = (f"M{num(x)},{num(y - r * 1.8)} C{num(x + r * 0.4)},{num(y - r)} {num(x + r)},{num(y - r * 0.2)} "
+         f"{num(x + r)},{num(y + r * 0.2)} A{num(r)},{num(r)} 0 0 1 {num(x - r)},{num(y + r * 0.2)} "
+         f"C{num(x - r)},{num(y - r * 0.2)} {num(x - r * 0.4)},{num(y - r)} {num(x)},{num(y - r * 1.8)} Z")
+    s.add(stroke(paint(path(d), fill=light(SKY, 0.35)), INK, max(1.2, r * 0.3)))
+
+
+def hero_head(s, cx, cy, r, mood="smile", tear_phase=None):
+    """The hero's round face under a red cap with a '?' on it."""
+    for side in (-1, 1):
+        shaded(s, ellipse(cx + side * r * 0.92, cy + r * 0.05, r * 0.16, r * 0.22),
+               (cx + side * r * 0.92 - r * 0.16, cy - r * 0.17, r * 0.32, r * 0.44), SKIN, 0, 0.3)
+    shaded(s, circle(cx, cy, r), (cx - r, cy - r, 2 * r, 2 * r), SKIN, 0.0, 0.16, lo=dark(SKIN, 0.08))
+    cap = (f"M{num(cx - r * 1.02)},{num(cy - r * 0.2)} C{num(cx - r * 1.0)},{num(cy - r * 1.2)} "
+           f"{num(cx + r * 1.0)},{num(cy - r * 1.2)} {num(cx + r * 1.02)},{num(cy - r * 0.2)} Z")
+    shaded(s, path(cap), (cx - r, cy - r * 1.0, 2 * r, r * 0.8), CAP, 0.3, 0.2)
+    brim = (f"M{num(cx - r * 1.05)},{num(cy - r * 0.28)} Q{num(cx)},{num(cy - r * 0.45)} "
+            f"{num(cx + r * 1.45)},{num(cy - r * 0.2)} Q{num(cx + r * 1.3)},{num(cy - r * 0.05)} "
+            f"{num(cx + r * 0.9)},{num(cy - r * 0.1)} Q{num(cx)},{num(cy - r * 0.2)} {num(cx - r * 1.0)},"
+            f"{num(cy - r * 0.08)} Z")
+    s.add(stroke(paint(path(brim), fill=dark(CAP, 0.2))))
+    s.add(stroke(paint(circle(cx, cy - r * 0.62, r * 0.2), fill=WHITE)))
+    q = r / 48
+    s.add(f'<g transform="translate({num(cx - 25 * q * 0.32)},{num(cy - r * 0.62 - 23 * q * 0.32)}) '
+          f'scale({num(q * 0.32)})">')
+    s.add(stroke(path("M16,19 C16,11 21,8 25,8 C31,8 34,12 34,17 C34,22 30,24 27,26 C25,27 25,29 25,31"),
+                 CAP, 9), stroke(paint(circle(25, 39, 3), fill=CAP), CAP, 3))
+    s.add("</g>")
+    eyes(s, cx, cy + r * 0.1, r, mood)
+    s.add(paint(ellipse(cx, cy + r * 0.22, r * 0.1, r * 0.08), fill=dark(SKIN, 0.15)))
+    mouth(s, cx, cy, r, mood)
+    if mood != "cry":
+        cheeks(s, cx, cy, r)
+    if tear_phase is not None:
+        tears(s, cx, cy + r * 0.1, r, tear_phase)
+
+
+def lady_head(s, cx, cy, r, mood="smile"):
+    """The lady: long brown hair, a gold bow, rosy cheeks."""
+    back = (f"M{num(cx - r * 1.1)},{num(cy + r * 1.1)} C{num(cx - r * 1.35)},{num(cy - r * 0.4)} "
+            f"{num(cx - r * 0.9)},{num(cy - r * 1.2)} {num(cx)},{num(cy - r * 1.15)} C{num(cx + r * 0.9)},"
+            f"{num(cy - r * 1.2)} {num(cx + r * 1.35)},{num(cy - r * 0.4)} {num(cx + r * 1.1)},{num(cy + r * 1.1)} "
+            f"Q{num(cx)},{num(cy + r * 1.3)} {num(cx - r * 1.1)},{num(cy + r * 1.1)} Z")
+    shaded(s, path(back), (cx - r * 1.3, cy - r * 1.2, r * 2.6, r * 2.4), HAIR, 0.15, 0.25)
+    shaded(s, circle(cx, cy, r * 0.9), (cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8), SKIN, 0.0, 0.16,
+           lo=dark(SKIN, 0.08))
+    fringe = (f"M{num(cx - r * 0.95)},{num(cy + r * 0.1)} C{num(cx - r * 0.95)},{num(cy - r * 0.9)} "
+              f"{num(cx + r * 0.95)},{num(cy - r * 0.9)} {num(cx + r * 0.95)},{num(cy + r * 0.1)} "
+              f"Q{num(cx + r * 0.6)},{num(cy - r * 0.45)} {num(cx + r * 0.1)},{num(cy - r * 0.4)} "
+              f"Q{num(cx - r * 0.2)},{num(cy - r * 0.2)} {num(cx - r * 0.55)},{num(cy - r * 0.35)} "
+              f"Q{num(cx - r * 0.85)},{num(cy - r * 0.2)} {num(cx - r * 0.95)},{num(cy + r * 0.1)} Z")
+    shaded(s, path(fringe), (cx - r, cy - r, 2 * r, r), HAIR, 0.25, 0.0)
+    bx, by = cx + r * 0.62, cy - r * 0.78
+    for side in (-1, 1):
+        s.add(stroke(paint(poly([(bx, by), (bx + side * r * 0.4, by - r * 0.22), (bx + side * r * 0.4,
+                                                                                  by + r * 0.22)]),
+                           fill=GOLD)))
+    s.add(stroke(paint(circle(bx, by, r * 0.1), fill=GOLD_DARK)))
+    eyes(s, cx, cy + r * 0.14, r * 0.9, mood)
+    if mood not in ("cry", "shock"):
+        for side in (-1, 1):
+            ex = cx + side * r * 0.3
+            s.add(stroke(path(f"M{num(ex + side * r * 0.08)},{num(cy - r * 0.02)} l{num(side * r * 0.08)},"
+                              f"{num(-r * 0.07)}"), INK, max(1.5, r * 0.05)))
+    mouth(s, cx, cy + r * 0.02, r * 0.9, mood)
+    cheeks(s, cx, cy + r * 0.05, r * 0.9)
+
+
+def limb(s, start, end, colour, width):
+    """An arm or leg: a thick round stroke with the ink outline around it."""
+    d = f"M{num(start[0])},{num(start[1])} L{num(end[0])},{num(end[1])}"
+    s.add(stroke(path(d), INK, width + 2 * OUTLINE), stroke(path(d), colour, width))
+
+
+def both_arms(s, cx, shoulder_y, r, spread, arms, colour, width, swing=0):
+    """Two arms from the shoulders: 'up' cheers, 'reach' stretches forward, else they hang (swinging).
+
+    Returns the two hand positions."""
+    hands = []
+    for side in (-1, 1):
+        sx = cx + side * r * spread
+        if arms == "up":
+            end = (sx + side * r * 0.55, shoulder_y - r * 1.05)
+        elif arms == "reach":
+            end = (sx + r, shoulder_y + r * 0.15)
+        else:
+            end = (sx + side * (r * 0.3 - swing), shoulder_y + r * 0.92)
+        limb(s, (sx, shoulder_y), end, colour, width)
+        hands.append(end)
+    return hands
+
+
+def both_legs(s, cx, hip_y, feet, r, swing, colour, width, shoe_colour, shoe):
+    """Two legs from the hips to shoes resting on y = feet; swing moves the feet apart for a step."""
+    for side in (-1, 1):
+        foot = (cx + side * (r * 0.3 + swing), feet - r * shoe)
+        limb(s, (cx + side * r * 0.3, hip_y), foot, colour, width)
+        shaded(s, ellipse(foot[0] + r * 0.12, feet - r * shoe / 2, r * shoe, r * shoe / 2),
+               (foot[0] - r, feet - r * shoe, 2 * r, r * shoe), shoe_colour, 0.3, 0)
+
+
+def hero_body(s, cx, feet, h, step=0, facing=1, mood="smile", arms="down"):
+    """The whole hero, h tall, feet on y = feet; step -1/0/1 swings the legs, facing 1 = right."""
+    r = h * 0.22
+    head_y = feet - h + r * 1.2
+    body_top, body_bot = head_y + r * 0.8, feet - h * 0.26
+    s.add(f'<g transform="translate({num(cx)},0) scale({facing},1) translate({num(-cx)},0)">')
+    both_legs(s, cx, body_bot - r * 0.1, feet, r, step * h * 0.1, TROUSERS, r * 0.36, MORTAR, 0.35)
+    torso = rect(cx - r * 0.72, body_top, r * 1.44, body_bot - body_top + 2, r * 0.4)
+    shaded(s, torso, (cx - r * 0.72, body_top, r * 1.44, body_bot - body_top), SHIRT, 0.3, 0.2)
+    s.add(paint(rect(cx - r * 0.72, body_bot - r * 0.45, r * 1.44, r * 0.45), fill=TROUSERS),
+          stroke(rect(cx - r * 0.72, body_bot - r * 0.45, r * 1.44, r * 0.45)))
+    for end in both_arms(s, cx, body_top + r * 0.3, r, 0.68, arms, SHIRT, r * 0.26, step * r * 0.3):
+        s.add(stroke(paint(circle(end[0], end[1], r * 0.17), fill=SKIN)))
+    hero_head(s, cx + r * 0.05, head_y, r, mood)
+    s.add("</g>")
+
+
+def lady_body(s, cx, feet, h, step=0, facing=-1, mood="smile", arms="down"):
+    """The lady in her red dress, h tall, feet on y = feet; facing -1 = left."""
+    r = h * 0.24
+    head_y = feet - h + r * 1.2
+    waist, hem = head_y + r * 1.6, feet - h * 0.14
+    s.add(f'<g transform="translate({num(cx)},0) scale({facing},1) translate({num(-cx)},0)">')
+    both_legs(s, cx, hem - 2, feet, r, step * h * 0.06, SKIN, r * 0.17, RED, 0.29)
+    dress = (f"M{num(cx - r * 0.5)},{num(head_y + r * 0.8)} L{num(cx + r * 0.5)},{num(head_y + r * 0.8)} "
+             f"L{num(cx + r * 0.4)},{num(waist)} L{num(cx + r * 1.05)},{num(hem)} "
+             f"Q{num(cx)},{num(hem + r * 0.25)} {num(cx - r * 1.05)},{num(hem)} L{num(cx - r * 0.4)},{num(waist)} Z")
+    shaded(s, path(dress), (cx - r * 1.05, head_y + r * 0.8, r * 2.1, hem - head_y - r * 0.6), DRESS, 0.25, 0.22)
+    s.add(stroke(paint(rect(cx - r * 0.45, waist - r * 0.16, r * 0.9, r * 0.22, r * 0.1), fill=GOLD)))
+    both_arms(s, cx, head_y + r * 1.0, r, 0.5, arms, SKIN, r * 0.17)
+    lady_head(s, cx, head_y, r, mood)
+    s.add("</g>")
+
+
+def portrait_card(s, w, h, fill=SKY, r=10):
+    """The rounded background card of a head portrait, with a cream lower band."""
+    shaded(s, rect(1, 1, w - 2, h - 2, r), (0, 0, w, h), fill, 0.0, 0.0, outline=False)
+    clip = s.uid("card")
+    s.define(f'<clipPath id="{clip}">{rect(1, 1, w - 2, h - 2, r)}</clipPath>')
+    s.add(f'<g clip-path="url(#{clip})">')
+    s.add(paint(ellipse(w / 2, h * 1.05, w * 0.75, h * 0.32), fill=light(fill, 0.35)))
+    return clip
+
+
+def close_card(s, w, h, r=10):
+    s.add("</g>")
+    s.add(stroke(rect(1, 1, w - 2, h - 2, r)))
+
