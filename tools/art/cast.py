@@ -3,14 +3,18 @@
 Heads are drawn around a centre with radius r; bodies stand with their feet on a given line.
 """
 
-from uikit import (BLUSH, BRICK, GOLD, GOLD_DARK, INK, MORTAR, OUTLINE, RED, SKIN, SKY, WHITE, circle, dark,
-                   ellipse, light, num, paint, path, poly, rect, shaded, stroke)
+from uikit import (BLUSH, CREAM, GOLD, GOLD_DARK, INK, MORTAR, OUTLINE, RED, SKIN, SKY, WHITE, circle, dark,
+                   ellipse, light, mix, num, paint, path, poly, rect, shaded, stroke)
 
-CAP = RED
-SHIRT = BRICK
-TROUSERS = "#3F5FA8"
-HAIR = MORTAR
-DRESS = RED
+# The outfit of the stage sprites: white shirt, red tie, navy trousers; the lady in pink with a crown.
+SHIRT = WHITE
+SHIRT_SHADE = "#E1E5EE"
+TIE = RED
+TROUSERS = "#3B3F66"
+HERO_HAIR = "#5A3A2A"
+HAIR = "#8A4A2A"
+DRESS = mix(RED, WHITE, 0.45)
+DRESS_SHOE = RED
 
 
 def eyes(s, cx, cy, r, mood):
@@ -75,26 +79,20 @@ def drop(s, x, y, r):
 
 
 def hero_head(s, cx, cy, r, mood="smile", tear_phase=None):
-    """The hero's round face under a red cap with a '?' on it."""
+    """The hero's round face under his swept brown hair."""
     for side in (-1, 1):
         shaded(s, ellipse(cx + side * r * 0.92, cy + r * 0.05, r * 0.16, r * 0.22),
                (cx + side * r * 0.92 - r * 0.16, cy - r * 0.17, r * 0.32, r * 0.44), SKIN, 0, 0.3)
     shaded(s, circle(cx, cy, r), (cx - r, cy - r, 2 * r, 2 * r), SKIN, 0.0, 0.16, lo=dark(SKIN, 0.08))
-    cap = (f"M{num(cx - r * 1.02)},{num(cy - r * 0.2)} C{num(cx - r * 1.0)},{num(cy - r * 1.2)} "
-           f"{num(cx + r * 1.0)},{num(cy - r * 1.2)} {num(cx + r * 1.02)},{num(cy - r * 0.2)} Z")
-    shaded(s, path(cap), (cx - r, cy - r * 1.0, 2 * r, r * 0.8), CAP, 0.3, 0.2)
-    brim = (f"M{num(cx - r * 1.05)},{num(cy - r * 0.28)} Q{num(cx)},{num(cy - r * 0.45)} "
-            f"{num(cx + r * 1.45)},{num(cy - r * 0.2)} Q{num(cx + r * 1.3)},{num(cy - r * 0.05)} "
-            f"{num(cx + r * 0.9)},{num(cy - r * 0.1)} Q{num(cx)},{num(cy - r * 0.2)} {num(cx - r * 1.0)},"
-            f"{num(cy - r * 0.08)} Z")
-    s.add(stroke(paint(path(brim), fill=dark(CAP, 0.2))))
-    s.add(stroke(paint(circle(cx, cy - r * 0.62, r * 0.2), fill=WHITE)))
-    q = r / 48
-    s.add(f'<g transform="translate({num(cx - 25 * q * 0.32)},{num(cy - r * 0.62 - 23 * q * 0.32)}) '
-          f'scale({num(q * 0.32)})">')
-    s.add(stroke(path("M16,19 C16,11 21,8 25,8 C31,8 34,12 34,17 C34,22 30,24 27,26 C25,27 25,29 25,31"),
-                 CAP, 9), stroke(paint(circle(25, 39, 3), fill=CAP), CAP, 3))
-    s.add("</g>")
+    hair = (f"M{num(cx - r * 0.98)},{num(cy + r * 0.05)} Q{num(cx - r * 1.1)},{num(cy - r * 1.05)} "
+            f"{num(cx)},{num(cy - r * 1.04)} Q{num(cx + r * 0.98)},{num(cy - r * 1.02)} {num(cx + r * 1.02)},"
+            f"{num(cy - r * 0.25)} Q{num(cx + r * 0.7)},{num(cy - r * 0.62)} {num(cx + r * 0.22)},{num(cy - r * 0.52)} "
+            f"Q{num(cx - r * 0.2)},{num(cy - r * 0.7)} {num(cx - r * 0.55)},{num(cy - r * 0.4)} "
+            f"Q{num(cx - r * 0.82)},{num(cy - r * 0.2)} {num(cx - r * 0.8)},{num(cy + r * 0.1)} Z")
+    shaded(s, path(hair), (cx - r, cy - r * 1.05, 2 * r, r * 1.1), HERO_HAIR, 0.22, 0.0,
+           hi=mix(HERO_HAIR, WHITE, 0.22))
+    s.add(stroke(path(f"M{num(cx - r * 0.5)},{num(cy - r * 0.78)} Q{num(cx - r * 0.1)},{num(cy - r * 0.95)} "
+                      f"{num(cx + r * 0.3)},{num(cy - r * 0.88)}"), mix(HERO_HAIR, WHITE, 0.3), max(1.5, r * 0.07)))
     eyes(s, cx, cy + r * 0.1, r, mood)
     s.add(paint(ellipse(cx, cy + r * 0.22, r * 0.1, r * 0.08), fill=dark(SKIN, 0.15)))
     mouth(s, cx, cy, r, mood)
@@ -105,7 +103,7 @@ def hero_head(s, cx, cy, r, mood="smile", tear_phase=None):
 
 
 def lady_head(s, cx, cy, r, mood="smile"):
-    """The lady: long brown hair, a gold bow, rosy cheeks."""
+    """The lady: long brown hair, a small gold crown, rosy cheeks."""
     back = (f"M{num(cx - r * 1.1)},{num(cy + r * 1.1)} C{num(cx - r * 1.35)},{num(cy - r * 0.4)} "
             f"{num(cx - r * 0.9)},{num(cy - r * 1.2)} {num(cx)},{num(cy - r * 1.15)} C{num(cx + r * 0.9)},"
             f"{num(cy - r * 1.2)} {num(cx + r * 1.35)},{num(cy - r * 0.4)} {num(cx + r * 1.1)},{num(cy + r * 1.1)} "
@@ -119,18 +117,11 @@ def lady_head(s, cx, cy, r, mood="smile"):
               f"Q{num(cx - r * 0.2)},{num(cy - r * 0.2)} {num(cx - r * 0.55)},{num(cy - r * 0.35)} "
               f"Q{num(cx - r * 0.85)},{num(cy - r * 0.2)} {num(cx - r * 0.95)},{num(cy + r * 0.1)} Z")
     shaded(s, path(fringe), (cx - r, cy - r, 2 * r, r), HAIR, 0.25, 0.0)
-    bx, by = cx + r * 0.62, cy - r * 0.78
-    for side in (-1, 1):
-        s.add(stroke(paint(poly([(bx, by), (bx + side * r * 0.4, by - r * 0.22), (bx + side * r * 0.4,
-                                                                                  by + r * 0.22)]),
-                           fill=GOLD)))
-    s.add(stroke(paint(circle(bx, by, r * 0.1), fill=GOLD_DARK)))
+    crown = [(cx - r * 0.45, cy - r * 0.82), (cx - r * 0.5, cy - r * 1.3), (cx - r * 0.22, cy - r * 1.06),
+             (cx, cy - r * 1.42), (cx + r * 0.22, cy - r * 1.06), (cx + r * 0.5, cy - r * 1.3), (cx + r * 0.45, cy - r * 0.82)]
+    shaded(s, poly(crown), (cx - r * 0.5, cy - r * 1.42, r, r * 0.6), GOLD, 0.3, 0.25, lo=GOLD_DARK)
+    s.add(stroke(paint(circle(cx, cy - r * 1.0, r * 0.08), fill=RED), INK, 1.5))
     eyes(s, cx, cy + r * 0.14, r * 0.9, mood)
-    if mood not in ("cry", "shock"):
-        for side in (-1, 1):
-            ex = cx + side * r * 0.3
-            s.add(stroke(path(f"M{num(ex + side * r * 0.08)},{num(cy - r * 0.02)} l{num(side * r * 0.08)},"
-                              f"{num(-r * 0.07)}"), INK, max(1.5, r * 0.05)))
     mouth(s, cx, cy + r * 0.02, r * 0.9, mood)
     cheeks(s, cx, cy + r * 0.05, r * 0.9)
 
@@ -168,6 +159,13 @@ def both_legs(s, cx, hip_y, feet, r, swing, colour, width, shoe_colour, shoe):
                (foot[0] - r, feet - r * shoe, 2 * r, r * shoe), shoe_colour, 0.3, 0)
 
 
+def tie(s, x, top, length):
+    """The hero's red tie hanging from the collar at (x, top)."""
+    w = length * 0.16
+    s.add(stroke(paint(poly([(x - w, top), (x + w, top), (x + w * 1.3, top + length * 0.75), (x, top + length),
+                             (x - w * 1.3, top + length * 0.75)]), fill=TIE), INK, 1.5))
+
+
 def hero_body(s, cx, feet, h, step=0, facing=1, mood="smile", arms="down"):
     """The whole hero, h tall, feet on y = feet; step -1/0/1 swings the legs, facing 1 = right."""
     r = h * 0.22
@@ -176,9 +174,10 @@ def hero_body(s, cx, feet, h, step=0, facing=1, mood="smile", arms="down"):
     s.add(f'<g transform="translate({num(cx)},0) scale({facing},1) translate({num(-cx)},0)">')
     both_legs(s, cx, body_bot - r * 0.1, feet, r, step * h * 0.1, TROUSERS, r * 0.36, MORTAR, 0.35)
     torso = rect(cx - r * 0.72, body_top, r * 1.44, body_bot - body_top + 2, r * 0.4)
-    shaded(s, torso, (cx - r * 0.72, body_top, r * 1.44, body_bot - body_top), SHIRT, 0.3, 0.2)
+    shaded(s, torso, (cx - r * 0.72, body_top, r * 1.44, body_bot - body_top), SHIRT, 0.0, 0.2, lo=SHIRT_SHADE)
     s.add(paint(rect(cx - r * 0.72, body_bot - r * 0.45, r * 1.44, r * 0.45), fill=TROUSERS),
           stroke(rect(cx - r * 0.72, body_bot - r * 0.45, r * 1.44, r * 0.45)))
+    tie(s, cx + r * 0.12, body_top, r * 0.9)
     for end in both_arms(s, cx, body_top + r * 0.3, r, 0.68, arms, SHIRT, r * 0.26, step * r * 0.3):
         s.add(stroke(paint(circle(end[0], end[1], r * 0.17), fill=SKIN)))
     hero_head(s, cx + r * 0.05, head_y, r, mood)
@@ -186,17 +185,17 @@ def hero_body(s, cx, feet, h, step=0, facing=1, mood="smile", arms="down"):
 
 
 def lady_body(s, cx, feet, h, step=0, facing=-1, mood="smile", arms="down"):
-    """The lady in her red dress, h tall, feet on y = feet; facing -1 = left."""
+    """The lady in her pink dress, h tall, feet on y = feet; facing -1 = left."""
     r = h * 0.24
     head_y = feet - h + r * 1.2
     waist, hem = head_y + r * 1.6, feet - h * 0.14
     s.add(f'<g transform="translate({num(cx)},0) scale({facing},1) translate({num(-cx)},0)">')
-    both_legs(s, cx, hem - 2, feet, r, step * h * 0.06, SKIN, r * 0.17, RED, 0.29)
+    both_legs(s, cx, hem - 2, feet, r, step * h * 0.06, SKIN, r * 0.17, DRESS_SHOE, 0.29)
     dress = (f"M{num(cx - r * 0.5)},{num(head_y + r * 0.8)} L{num(cx + r * 0.5)},{num(head_y + r * 0.8)} "
              f"L{num(cx + r * 0.4)},{num(waist)} L{num(cx + r * 1.05)},{num(hem)} "
              f"Q{num(cx)},{num(hem + r * 0.25)} {num(cx - r * 1.05)},{num(hem)} L{num(cx - r * 0.4)},{num(waist)} Z")
     shaded(s, path(dress), (cx - r * 1.05, head_y + r * 0.8, r * 2.1, hem - head_y - r * 0.6), DRESS, 0.25, 0.22)
-    s.add(stroke(paint(rect(cx - r * 0.45, waist - r * 0.16, r * 0.9, r * 0.22, r * 0.1), fill=GOLD)))
+    s.add(stroke(paint(rect(cx - r * 0.45, waist - r * 0.16, r * 0.9, r * 0.22, r * 0.1), fill=CREAM)))
     both_arms(s, cx, head_y + r * 1.0, r, 0.5, arms, SKIN, r * 0.17)
     lady_head(s, cx, head_y, r, mood)
     s.add("</g>")

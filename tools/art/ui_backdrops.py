@@ -18,8 +18,8 @@ STORY = [
     {"en": ["Meet our hero. He loves her,", "and he believes everything."],
      "zh": ["这是我们的主角。他爱着她，", "而且什么都相信。"],
      "ja": ["これが主人公。彼女が大好きで、", "なんでも信じてしまう。"]},
-    {"en": ["Then a friendly little cloud", "carried her away!"],
-     "zh": ["然后，一朵友善的小云", "把她带走了！"],
+    {"en": ["Then a friendly cloud", "carried her away!"],
+     "zh": ["然后，一朵友善的云", "把她带走了！"],
      "ja": ["すると、やさしそうな雲が", "彼女を連れ去った！"]},
     {"en": ["Smiling clouds, gift bricks, pretty flowers...", "Do not believe any of it."],
      "zh": ["前面的路看起来很友好：微笑的云、送礼的砖块、漂亮的花。", "一样都别信。"],
@@ -136,11 +136,11 @@ def story1(s):
 def story2(s):
     story_sky(s)
     s.add(paint(rect(0, 0, W, 390), fill=INK, fill_opacity=0.12))
-    cloud(s, 560, 110, 240)
-    lady_body(s, 560, 150, 120, facing=-1, mood="shock", arms="up")
-    cloud(s, 575, 158, 150, face=False)
-    for x, y in ((640, 40), (470, 60)):
-        s.add(stroke(path(f"M{x},{y} l16,-12 M{x + 6},{y + 14} l20,-4"), WHITE, 4))
+    cloud(s, 520, 120, 240)
+    lady_body(s, 640, 150, 120, facing=-1, mood="shock", arms="up")
+    cloud(s, 650, 160, 130, face=False)
+    for y in (80, 120, 160):
+        s.add(stroke(path(f"M{330 + y // 4},{y} h-40"), WHITE, 5))
     hero_body(s, 210, 312, 190, mood="shock", arms="up")
     label_mark(s, 286, 80)
 

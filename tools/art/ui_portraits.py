@@ -6,7 +6,8 @@ Usage: python3 ui_portraits.py OUTDIR
 
 import sys
 
-from cast import SHIRT, close_card, drop, hero_body, hero_head, lady_body, lady_head, portrait_card
+from cast import (DRESS, SHIRT, SHIRT_SHADE, close_card, drop, hero_body, hero_head, lady_body, lady_head,
+                  portrait_card, tie)
 from uikit import (BRICK, CREAM, GOLD, GRASS, GRASS_DARK, INK, MORTAR, RED, SKY, STEEL, STEEL_DARK, WHITE, Svg,
                    brick_wall, circle, cloud, dark, ellipse, flower, gear, heart, hills, key_shape, label, light,
                    mix, num, paint, path, poly, question_brick, rect, shaded, sparkle, stem, stroke)
@@ -65,14 +66,15 @@ def win_head(frame):
 
 
 def shoulders(s, cx):
-    shaded(s, ellipse(cx, 182, 62, 44), (cx - 62, 138, 124, 88), SHIRT, 0.25, 0.0)
+    shaded(s, ellipse(cx, 182, 62, 44), (cx - 62, 138, 124, 88), SHIRT, 0.0, 0.35, lo=SHIRT_SHADE)
+    tie(s, cx, 140, 34)
 
 
 def herface(mood):
     """The lady's portrait on the title screen; 'shock' is the pressed frame."""
     s = Svg(140, 100)
     portrait_card(s, 140, 100, light(RED, 0.55))
-    shaded(s, ellipse(70, 112, 46, 26), (24, 86, 92, 52), RED, 0.3, 0.0)
+    shaded(s, ellipse(70, 112, 46, 26), (24, 86, 92, 52), DRESS, 0.3, 0.0)
     lady_head(s, 70, 50, 34, mood)
     if mood == "wink":
         heart(s, 118, 24, 18)

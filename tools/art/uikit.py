@@ -45,8 +45,9 @@ def dark(colour, t=0.28):
     return mix(colour, INK, t)
 
 
-SKIN = mix(CREAM, BRICK, 0.22)
-BLUSH = mix(SKIN, RED, 0.35)
+# Skin and blush as the stage sprites of the hero and the lady have them.
+SKIN = "#FFD7B5"
+BLUSH = "#FF8FA3"
 
 
 def num(v):
