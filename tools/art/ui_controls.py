@@ -6,7 +6,7 @@ Usage: python3 ui_controls.py OUTDIR
 import sys
 
 from uikit import (BLUSH, CREAM, GOLD, GOLD_DARK, GRASS, INK, OUTLINE, RED, SKY, STEEL, STEEL_DARK, WHITE, Svg,
-                   arrow, chevron, circle, dark, label, light, num, padlock, paint, panel, path, poly, push_button,
+                   arrow, chevron, circle, dark, ellipse, label, light, num, padlock, paint, panel, path, poly, push_button,
                    rect, round_button, shaded, speaker, stroke)
 
 PAD_OPACITY = 0.88
@@ -29,10 +29,10 @@ def pad_wide(colour, pressed, content):
 
 
 def jump_face(s, cx, cy, pressed):
-    arrow(s, cx, cy + 2, 44, "up", GOLD if pressed else WHITE)
-    for dx in (-34, 34):
-        for k in (0, 1):
-            s.add(stroke(path(f"M{num(cx + dx - 6 + 12 * k)},{num(cy + 6 - 8 * k)} v14"), WHITE, 3.5))
+    s.add(paint(ellipse(cx, cy + 22, 26, 5), fill=INK, fill_opacity=0.25))
+    arrow(s, cx, cy - 1, 44, "up", GOLD if pressed else WHITE)
+    for side in (-1, 1):
+        s.add(stroke(path(f"M{num(cx + side * 30)},{num(cy + 12)} q{num(side * 8)},-12 {num(side * 6)},-26"), WHITE, 3))
 
 
 def switch_face(s, cx, cy, pressed):
@@ -43,10 +43,10 @@ def switch_face(s, cx, cy, pressed):
 
 def fire_face(lang):
     def draw(s, cx, cy, pressed):
-        s.add(stroke(paint(circle(cx - 44, cy, 9), fill=GOLD if pressed else CREAM)))
+        s.add(stroke(paint(circle(cx - 38, cy, 9), fill=GOLD if pressed else CREAM)))
         for k in range(3):
-            s.add(stroke(path(f"M{num(cx - 62 - k * 2)},{num(cy - 6 + 6 * k)} h-6"), WHITE, 3))
-        label(s, cx + 12, cy, FIRE_WORDS[lang], 30 if lang == "en" else 32, lang, max_w=88)
+            s.add(stroke(path(f"M{num(cx - 52 - k * 2)},{num(cy - 6 + 6 * k)} h-6"), WHITE, 3))
+        label(s, cx + 14, cy, FIRE_WORDS[lang], 30 if lang == "en" else 32, lang, max_w=84)
     return draw
 
 

@@ -282,10 +282,10 @@ def speaker(s, cx, cy, size, waves=True, fill=WHITE):
     s.add(f'<g transform="translate({num(cx)},{num(cy)})">')
     s.add(stroke(paint(poly(body), fill=fill), INK, OUTLINE + 0.5))
     if waves:
-        for k, r in enumerate((u * 0.5, u * 0.85)):
-            a = 0.8 - 0.1 * k
-            s.add(stroke(path(f"M{num(u * 0.35 + r * 0.5)},{num(-r * a)} "
-                              f"A{num(r)},{num(r)} 0 0 1 {num(u * 0.35 + r * 0.5)},{num(r * a)}"), fill, 3.5))
+        for r in (u * 0.6, u * 1.0):
+            x0, y0 = u * 0.2 + r * 0.7, r * 0.7
+            d = f"M{num(x0)},{num(-y0)} A{num(r)},{num(r)} 0 0 1 {num(x0)},{num(y0)}"
+            s.add(stroke(path(d), INK, 6), stroke(path(d), fill, 2.5))
     s.add("</g>")
 
 
