@@ -83,7 +83,7 @@ def hero_head(s, cx, cy, r, mood="smile", tear_phase=None):
     for side in (-1, 1):
         shaded(s, ellipse(cx + side * r * 0.92, cy + r * 0.05, r * 0.16, r * 0.22),
                (cx + side * r * 0.92 - r * 0.16, cy - r * 0.17, r * 0.32, r * 0.44), SKIN, 0, 0.3)
-    shaded(s, circle(cx, cy, r), (cx - r, cy - r, 2 * r, 2 * r), SKIN, 0.0, 0.16, lo=dark(SKIN, 0.08))
+    shaded(s, circle(cx, cy, r), (cx - r, cy - r, 2 * r, 2 * r), SKIN, 0.0, 0.14, lo=dark(SKIN, 0.05))
     hair = (f"M{num(cx - r * 0.98)},{num(cy + r * 0.05)} Q{num(cx - r * 1.1)},{num(cy - r * 1.05)} "
             f"{num(cx)},{num(cy - r * 1.04)} Q{num(cx + r * 0.98)},{num(cy - r * 1.02)} {num(cx + r * 1.02)},"
             f"{num(cy - r * 0.25)} Q{num(cx + r * 0.7)},{num(cy - r * 0.62)} {num(cx + r * 0.22)},{num(cy - r * 0.52)} "
@@ -109,8 +109,8 @@ def lady_head(s, cx, cy, r, mood="smile"):
             f"{num(cy - r * 1.2)} {num(cx + r * 1.35)},{num(cy - r * 0.4)} {num(cx + r * 1.1)},{num(cy + r * 1.1)} "
             f"Q{num(cx)},{num(cy + r * 1.3)} {num(cx - r * 1.1)},{num(cy + r * 1.1)} Z")
     shaded(s, path(back), (cx - r * 1.3, cy - r * 1.2, r * 2.6, r * 2.4), HAIR, 0.15, 0.25)
-    shaded(s, circle(cx, cy, r * 0.9), (cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8), SKIN, 0.0, 0.16,
-           lo=dark(SKIN, 0.08))
+    shaded(s, circle(cx, cy, r * 0.9), (cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8), SKIN, 0.0, 0.14,
+           lo=dark(SKIN, 0.05))
     fringe = (f"M{num(cx - r * 0.95)},{num(cy + r * 0.1)} C{num(cx - r * 0.95)},{num(cy - r * 0.9)} "
               f"{num(cx + r * 0.95)},{num(cy - r * 0.9)} {num(cx + r * 0.95)},{num(cy + r * 0.1)} "
               f"Q{num(cx + r * 0.6)},{num(cy - r * 0.45)} {num(cx + r * 0.1)},{num(cy - r * 0.4)} "
