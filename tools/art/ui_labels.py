@@ -9,7 +9,7 @@ import sys
 
 from uikit import (BRICK, CREAM, GOLD, GOLD_DARK, GRASS, INK, RED, SKY, STEEL, WHITE, Svg, arrow, circle, dark,
                    heart, label, light, num, paint, panel, path, poly, push_button, question_brick, rect, ribbon,
-                   shaded, speaker, stroke)
+                   shaded, speaker, stroke, text_width)
 
 WORDS = {
     "Startup_lbl_title": {"en": "GULLIBLE", "zh": "轻信大冒险", "ja": "だまされ大冒険"},
@@ -42,9 +42,16 @@ def logo(lang, txt):
     s = Svg(440, 64)
     question_brick(s, 4, 10, 44, wink=True)
     question_brick(s, 392, 10, 44)
-    width = 320
-    size = label(s, 220, 36, txt, 54, lang, fill=INK, outline=INK, max_w=width, rim=12)
-    label(s, 220, 33, txt, size, lang, fill=GOLD, outline=INK, max_w=width, rim=6)
+    track = 0.06
+    size = min(54, 320 / (text_width(txt, 1, lang) + track * len(txt)))
+    x = 220 - (text_width(txt, size, lang) + track * size * len(txt)) / 2
+    for i, ch in enumerate(txt):
+        w = text_width(ch, size, lang) + track * size
+        bounce, tilt = (-3, -4) if i % 2 else (2, 3)
+        s.group(f"rotate({tilt} {num(x + w / 2)} 32)", lambda: (
+            label(s, x + w / 2, 36 + bounce, ch, size, lang, fill=INK, outline=INK, rim=12),
+            label(s, x + w / 2, 33 + bounce, ch, size, lang, fill=GOLD, outline=INK, rim=6)))
+        x += w
     return s
 
 

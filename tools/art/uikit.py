@@ -154,21 +154,17 @@ def font_for(lang):
     return "WenQuanYi Micro Hei" if lang in ("zh", "ja") else "Liberation Sans"
 
 
+# Advance widths of Liberation Sans Bold (= Arial Bold) in thousandths of the font size.
+BOLD_WIDTHS = dict(zip(
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,!?@:-'()",
+    [722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667,
+     944, 667, 667, 611, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611, 611, 611, 389,
+     556, 333, 611, 556, 778, 556, 556, 500] + [556] * 10 + [278, 278, 278, 333, 611, 975, 333, 333, 238, 333, 333]))
+
+
 def text_width(txt, size, lang="en"):
-    """Estimated advance of bold text (Liberation Sans Bold / WenQuanYi Micro Hei metrics, rounded up)."""
-    w = 0.0
-    for ch in txt:
-        if ord(ch) >= 0x2E80:
-            w += 1.0
-        elif ch == " ":
-            w += 0.28
-        elif ch.isupper() or ch in "mwMW@":
-            w += 0.76
-        elif ch.isdigit() or ch.islower():
-            w += 0.6
-        else:
-            w += 0.36
-    return w * size * (1.02 if lang in ("zh", "ja") else 1.0)
+    """Advance of bold text: Latin from the font's widths, Chinese and Japanese glyphs one em each."""
+    return size * sum(1.0 if ord(ch) >= 0x2E80 else BOLD_WIDTHS.get(ch, 600) / 1000 for ch in txt)
 
 
 def label(s, x, y, txt, size, lang="en", fill=WHITE, outline=INK, max_w=None, anchor="middle", weight="bold",
