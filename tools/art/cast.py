@@ -133,7 +133,7 @@ def limb(s, start, end, colour, width):
 
 
 def both_arms(s, cx, shoulder_y, r, spread, arms, colour, width, swing=0):
-    """Two arms from the shoulders: 'up' cheers, 'reach' stretches forward, else they hang (swinging).
+    """Two arms from the shoulders: 'up' cheers, 'reach' stretches the front arm, else they hang (swinging).
 
     Returns the two hand positions."""
     hands = []
@@ -141,7 +141,7 @@ def both_arms(s, cx, shoulder_y, r, spread, arms, colour, width, swing=0):
         sx = cx + side * r * spread
         if arms == "up":
             end = (sx + side * r * 0.55, shoulder_y - r * 1.05)
-        elif arms == "reach":
+        elif arms == "reach" and side > 0:
             end = (sx + r, shoulder_y + r * 0.15)
         else:
             end = (sx + side * (r * 0.3 - swing), shoulder_y + r * 0.92)

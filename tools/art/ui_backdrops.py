@@ -117,7 +117,7 @@ def caption(s, rows, lang):
 def story_sky(s):
     sky_backdrop(s, 0, 0, W, 390)
     hills(s, W, 330, GRASS, (0.12, 0.6, 1.0))
-    ground(s, 0, 310, W, 90)
+    ground(s, 0, 310, W, H - 310)
 
 
 def story1(s):

@@ -76,8 +76,6 @@ def speaker_icon(on):
 def level_border():
     s = Svg(100, 22)
     panel(s, 0, 0, 100, 22, CREAM, r=10, top=0.35, bottom=0.2)
-    for x in (9, 91):
-        s.add(paint(circle(x, 11, 3), fill=GOLD_DARK))
     return s
 
 
