@@ -156,7 +156,6 @@ def option_gear():
 def about_logo():
     s = Svg(150, 150)
     shaded(s, circle(75, 75, 73), (2, 2, 146, 146), SKY, 0.0, 0.0)
-    s.add(paint(ellipse(75, 150, 90, 40), fill=GRASS), stroke(circle(75, 75, 73)))
     clip = s.uid("logo")
     s.define(f'<clipPath id="{clip}">{circle(75, 75, 73)}</clipPath>')
     s.add(f'<g clip-path="url(#{clip})">', paint(rect(0, 118, 150, 40), fill=GRASS), paint(rect(0, 126, 150, 30),

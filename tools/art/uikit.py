@@ -348,7 +348,8 @@ def question_brick(s, x, y, size, wink=False):
     d = "M16,19 C16,11 21,8 25,8 C31,8 34,12 34,17 C34,22 30,24 27,26 C25,27 25,29 25,31"
     s.add(stroke(path(d), INK, 9.5), stroke(path(d), WHITE, 5))
     if wink:
-        s.add(stroke(path("M19,39 Q25,34 31,39"), INK, 3.5))
+        s.add(stroke(path("M19,36.5 Q25,42 31,36.5"), INK, 3),
+              stroke(path("M19.5,38 L17,40.5 M30.5,38 L33,40.5 M25,40 V43"), INK, 1.8))
     else:
         s.add(stroke(paint(circle(25, 38.5, 3), fill=WHITE), INK, 2))
     s.add("</g>")
