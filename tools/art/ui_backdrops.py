@@ -110,7 +110,7 @@ def select_card():
 
 
 def caption(s, rows, lang):
-    panel(s, 20, 388, 760, 84, CREAM, r=16)
+    panel(s, 20, 388, 760, 84, CREAM, r=12)
     lines(s, W / 2, 430, rows, 28, lang, fill=INK, outline=None, max_w=720, gap=1.28)
 
 

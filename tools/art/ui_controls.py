@@ -9,13 +9,12 @@ from uikit import (BLUSH, CREAM, GOLD, GOLD_DARK, GRASS, INK, OUTLINE, RED, SKY,
                    arrow, chevron, circle, dark, ellipse, label, light, num, padlock, paint, panel, path, poly, push_button,
                    rect, round_button, shaded, speaker, stroke)
 
-PAD_OPACITY = 0.88
 FIRE_WORDS = {"en": "FIRE", "zh": "发射", "ja": "発射"}
 
 
 def pad_arrow(direction, pressed):
     s = Svg(80, 80)
-    cx, cy, r = round_button(s, 80, dark(STEEL, 0.05), pressed, PAD_OPACITY)
+    cx, cy, r = round_button(s, 80, dark(STEEL, 0.05), pressed)
     arrow(s, cx, cy, r * 1.05, direction, GOLD if pressed else WHITE)
     return s
 
@@ -23,13 +22,12 @@ def pad_arrow(direction, pressed):
 def pad_wide(colour, pressed, content):
     """A 144 × 80 function button; content(s, cx, cy) draws on the face."""
     s = Svg(144, 80)
-    x, y, w, h = push_button(s, 144, 80, colour, pressed, r=30, lip=7, opacity=PAD_OPACITY)
+    x, y, w, h = push_button(s, 144, 80, colour, pressed, r=14, lip=7)
     content(s, x + w / 2, y + h / 2, pressed)
     return s
 
 
 def jump_face(s, cx, cy, pressed):
-    s.add(paint(ellipse(cx, cy + 22, 26, 5), fill=INK, fill_opacity=0.25))
     arrow(s, cx, cy - 1, 44, "up", GOLD if pressed else WHITE)
     for side in (-1, 1):
         s.add(stroke(path(f"M{num(cx + side * 30)},{num(cy + 12)} q{num(side * 8)},-12 {num(side * 6)},-26"), WHITE, 3))
@@ -96,7 +94,7 @@ def next_face(s, cx, cy, pressed):
 
 def wide_button(colour, face, pressed):
     s = Svg(160, 56)
-    x, y, w, h = push_button(s, 160, 56, colour, pressed, r=16, lip=6)
+    x, y, w, h = push_button(s, 160, 56, colour, pressed, lip=6)
     face(s, x + w / 2, y + h / 2, pressed)
     return s
 
@@ -114,7 +112,7 @@ def switch(on):
 
 def page_arrow(direction, pressed):
     s = Svg(72, 96)
-    x, y, w, h = push_button(s, 72, 96, GOLD, pressed, r=18, lip=7)
+    x, y, w, h = push_button(s, 72, 96, GOLD, pressed, lip=7)
     chevron(s, x + w / 2 + (2 if direction == "right" else -2), y + h / 2, 50, direction,
             CREAM if pressed else WHITE)
     return s

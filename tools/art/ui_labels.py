@@ -58,7 +58,7 @@ def logo(lang, txt):
 def text_button(colour, lang, txt, pressed, w=220, h=80, icon=None, size=36, stacked=False):
     """A push button with a word, and an icon at its left (or under the word when stacked)."""
     s = Svg(w, h)
-    x, y, fw, fh = push_button(s, w, h, colour, pressed, r=22, lip=8)
+    x, y, fw, fh = push_button(s, w, h, colour, pressed, lip=8)
     cx, cy = x + fw / 2, y + fh / 2
     room = fw - 36
     if icon and stacked:
@@ -167,7 +167,7 @@ def main(outdir):
         text_button(BRICK, lang, txt, True, 200, 64, back_icon, 30).save(outdir, "Option_btn_back_pressed" + suffix)
     for key in ("Option_lbl_title", "About_lbl_title"):
         for suffix, lang, txt in variants(key):
-            banner(RED, lang, txt, 440, 64, 38, 26).save(outdir, key + suffix)
+            banner(RED, lang, txt, 440, 64, 42, 26).save(outdir, key + suffix)
     for key, icon in (("Option_lbl_sound", speaker_icon), ("Option_lbl_music", note_icon)):
         for suffix, lang, txt in variants(key):
             plaque(lang, txt, 150, 50, 24, icon).save(outdir, key + suffix)

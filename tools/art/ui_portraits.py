@@ -91,7 +91,6 @@ def key_poster(frame, pressed=False):
     s = Svg(140, 100)
     portrait_card(s, 140, 100, dark(light(GOLD, 0.5), 0.12) if pressed else light(GOLD, 0.5))
     dy = 3 if pressed else 0
-    s.add(paint(ellipse(72, 84 + dy, 50, 7), fill=INK, fill_opacity=0.15))
     key_shape(s, 40, 46 + dy, 82)
     if frame == 1:
         sparkle(s, 34, 28 + dy, 13)
@@ -103,7 +102,7 @@ def key_poster(frame, pressed=False):
 def world_logo(world):
     """120 × 100 emblem of a world, drawn over a sky badge."""
     s = Svg(120, 100)
-    portrait_card(s, 120, 100, SKY if world != 4 else light(SKY, 0.2), r=18)
+    portrait_card(s, 120, 100, SKY if world != 4 else light(SKY, 0.2), r=12)
     if world == 1:
         hills(s, 120, 96, GRASS, (0.1, 0.9))
         s.add(paint(rect(0, 82, 120, 20), fill=GRASS), stroke(path("M0,82 H120")))
@@ -134,7 +133,7 @@ def world_logo(world):
         cloud(s, 44, 56, 56)
         plane(s, 88, 28)
         s.add(stroke(path("M8,28 Q40,14 70,28"), WHITE, 3))
-    close_card(s, 120, 100, r=18)
+    close_card(s, 120, 100, r=12)
     return s
 
 

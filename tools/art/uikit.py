@@ -120,12 +120,11 @@ class Svg:
             f.write(self.text())
 
 
-def shaded(s, shape, box, fill, top=0.3, bottom=0.22, hi=None, lo=None, outline=True, opacity=None):
+def shaded(s, shape, box, fill, top=0.3, bottom=0.22, hi=None, lo=None, outline=True):
     """A flat shape with one lighter band at the top and one darker band at the bottom, then its outline."""
     x, y, w, h = box
     clip = s.uid("clip")
     s.define(f'<clipPath id="{clip}">{shape}</clipPath>')
-    s.add(f"<g{attrs(opacity=opacity)}>")
     s.add(paint(shape, fill=fill))
     s.add(f'<g clip-path="url(#{clip})">')
     if top:
@@ -135,7 +134,6 @@ def shaded(s, shape, box, fill, top=0.3, bottom=0.22, hi=None, lo=None, outline=
     s.add("</g>")
     if outline:
         s.add(stroke(shape))
-    s.add("</g>")
 
 
 def stroke(shape, colour=INK, width=OUTLINE):
@@ -198,39 +196,33 @@ def label_size(txt, size, lang, max_w):
 
 # ---------------------------------------------------------------- panels and buttons
 
-def panel(s, x, y, w, h, fill, r=10, top=0.3, bottom=0.22, opacity=None):
+def panel(s, x, y, w, h, fill, r=10, top=0.3, bottom=0.22):
     """A rounded panel inset by half the outline so the stroke stays inside the picture."""
-    shaded(s, rect(x + 1, y + 1, w - 2, h - 2, r), (x, y, w, h), fill, top, bottom, opacity=opacity)
+    shaded(s, rect(x + 1, y + 1, w - 2, h - 2, r), (x, y, w, h), fill, top, bottom)
 
 
-def push_button(s, w, h, fill, pressed, r=None, lip=6, opacity=None):
+def push_button(s, w, h, fill, pressed, r=12, lip=6):
     """A raised button filling the whole picture: a dark lip under the face; pressed sinks the face.
 
     Returns the face box (x, y, w, h) so content can follow the face down.
     """
-    r = r if r is not None else min(h / 2 - 2, 18)
     sink = lip - 2 if pressed else 0
-    s.add(f"<g{attrs(opacity=opacity)}>")
     s.add(stroke(paint(rect(1, 1 + lip, w - 2, h - 2 - lip, r), fill=dark(fill, 0.38))))
-    face_fill = dark(fill, 0.12) if pressed else fill
-    s.add("</g>")
     face = (1, 1 + sink, w - 2, h - 2 - lip)
-    panel(s, face[0] - 1, face[1] - 1, face[2] + 2, face[3] + 2, face_fill, r, 0.34 if not pressed else 0.2,
-          0.2, opacity=opacity)
+    panel(s, face[0] - 1, face[1] - 1, face[2] + 2, face[3] + 2, dark(fill, 0.12) if pressed else fill, r,
+          0.2 if pressed else 0.34, 0.2)
     return face
 
 
-def round_button(s, size, fill, pressed, opacity=None):
+def round_button(s, size, fill, pressed):
     """A round push button filling a size × size picture; returns the face centre and radius."""
     lip = max(3, size // 14)
     r = size / 2 - 1 - lip / 2
     cx = size / 2
     cy_face = r + 1 + ((lip - 1) if pressed else 0)
-    s.add(f"<g{attrs(opacity=opacity)}>")
     s.add(stroke(paint(circle(cx, r + 1 + lip, r), fill=dark(fill, 0.38))))
-    s.add("</g>")
     shaded(s, circle(cx, cy_face, r), (cx - r, cy_face - r, 2 * r, 2 * r),
-           dark(fill, 0.12) if pressed else fill, 0.34, 0.2, opacity=opacity)
+           dark(fill, 0.12) if pressed else fill, 0.34, 0.2)
     return cx, cy_face, r
 
 
