@@ -86,7 +86,8 @@ def hero_head(s, cx, cy, r, mood="smile", tear_phase=None):
     shaded(s, circle(cx, cy, r), (cx - r, cy - r, 2 * r, 2 * r), SKIN, 0.0, 0.14, lo=dark(SKIN, 0.05))
     hair = (f"M{num(cx - r * 0.98)},{num(cy + r * 0.05)} Q{num(cx - r * 1.1)},{num(cy - r * 1.05)} "
             f"{num(cx)},{num(cy - r * 1.04)} Q{num(cx + r * 0.98)},{num(cy - r * 1.02)} {num(cx + r * 1.02)},"
-            f"{num(cy - r * 0.25)} Q{num(cx + r * 0.7)},{num(cy - r * 0.62)} {num(cx + r * 0.22)},{num(cy - r * 0.52)} "
+            f"{num(cy - r * 0.25)} Q{num(cx + r * 0.7)},{num(cy - r * 0.62)} "
+            f"{num(cx + r * 0.22)},{num(cy - r * 0.52)} "
             f"Q{num(cx - r * 0.2)},{num(cy - r * 0.7)} {num(cx - r * 0.55)},{num(cy - r * 0.4)} "
             f"Q{num(cx - r * 0.82)},{num(cy - r * 0.2)} {num(cx - r * 0.8)},{num(cy + r * 0.1)} Z")
     shaded(s, path(hair), (cx - r, cy - r * 1.05, 2 * r, r * 1.1), HERO_HAIR, 0.22, 0.0,
@@ -118,7 +119,8 @@ def lady_head(s, cx, cy, r, mood="smile"):
               f"Q{num(cx - r * 0.85)},{num(cy - r * 0.2)} {num(cx - r * 0.95)},{num(cy + r * 0.1)} Z")
     shaded(s, path(fringe), (cx - r, cy - r, 2 * r, r), HAIR, 0.25, 0.0)
     crown = [(cx - r * 0.45, cy - r * 0.82), (cx - r * 0.5, cy - r * 1.3), (cx - r * 0.22, cy - r * 1.06),
-             (cx, cy - r * 1.42), (cx + r * 0.22, cy - r * 1.06), (cx + r * 0.5, cy - r * 1.3), (cx + r * 0.45, cy - r * 0.82)]
+             (cx, cy - r * 1.42), (cx + r * 0.22, cy - r * 1.06), (cx + r * 0.5, cy - r * 1.3),
+             (cx + r * 0.45, cy - r * 0.82)]
     shaded(s, poly(crown), (cx - r * 0.5, cy - r * 1.42, r, r * 0.6), GOLD, 0.3, 0.25, lo=GOLD_DARK)
     s.add(stroke(paint(circle(cx, cy - r * 1.0, r * 0.08), fill=RED), INK, 1.5))
     eyes(s, cx, cy + r * 0.14, r * 0.9, mood)

@@ -9,7 +9,7 @@ import sys
 
 from cast import hero_body, lady_body
 from uikit import (BRICK, CREAM, GOLD, GOLD_DARK, GRASS, GRASS_DARK, INK, MORTAR, RED, SKY, STEEL, WHITE, Svg,
-                   brick_wall, circle, cloud, dark, ellipse, flower, ground, heart, hills, light, lines, mix, num,
+                   brick_wall, circle, cloud, dark, flower, ground, heart, hills, light, lines, mix,
                    paint, panel, path, poly, question_brick, rect, shaded, sky_backdrop, stem, stroke)
 
 W, H = 800, 480
@@ -136,7 +136,7 @@ def story1(s):
 def story2(s):
     story_sky(s)
     s.add(paint(rect(0, 0, W, 390), fill=INK, fill_opacity=0.12))
-    cloud(s, 520, 120, 240)
+    cloud(s, 520, 120, 240, tell=True)
     lady_body(s, 640, 150, 120, facing=-1, mood="shock", arms="up")
     cloud(s, 650, 160, 130, face=False)
     for y in (80, 120, 160):
@@ -154,7 +154,7 @@ def label_mark(s, x, y):
 def story3(s):
     story_sky(s)
     for x, y, w in ((150, 70, 100), (420, 50, 80), (660, 90, 110)):
-        cloud(s, x, y, w)
+        cloud(s, x, y, w, tell=x == 660)
     for x in (250, 298, 346):
         question_brick(s, x, 150, 48)
     for x in (90, 540, 600, 700):

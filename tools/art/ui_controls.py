@@ -5,8 +5,8 @@ Usage: python3 ui_controls.py OUTDIR
 
 import sys
 
-from uikit import (BLUSH, CREAM, GOLD, GOLD_DARK, GRASS, INK, OUTLINE, RED, SKY, STEEL, STEEL_DARK, WHITE, Svg,
-                   arrow, chevron, circle, dark, ellipse, label, light, num, padlock, paint, panel, path, poly, push_button,
+from uikit import (CREAM, GOLD, GOLD_DARK, GRASS, INK, RED, SKY, STEEL, STEEL_DARK, WHITE, Svg,
+                   arrow, chevron, circle, dark, label, light, num, padlock, paint, panel, path, poly, push_button,
                    rect, round_button, shaded, speaker, stroke)
 
 FIRE_WORDS = {"en": "FIRE", "zh": "发射", "ja": "発射"}
@@ -30,7 +30,8 @@ def pad_wide(colour, pressed, content):
 def jump_face(s, cx, cy, pressed):
     arrow(s, cx, cy - 1, 44, "up", GOLD if pressed else WHITE)
     for side in (-1, 1):
-        s.add(stroke(path(f"M{num(cx + side * 30)},{num(cy + 12)} q{num(side * 8)},-12 {num(side * 6)},-26"), WHITE, 3))
+        hop = f"M{num(cx + side * 30)},{num(cy + 12)} q{num(side * 8)},-12 {num(side * 6)},-26"
+        s.add(stroke(path(hop), WHITE, 3))
 
 
 def switch_face(s, cx, cy, pressed):

@@ -7,9 +7,9 @@ Usage: python3 ui_labels.py OUTDIR
 
 import sys
 
-from uikit import (BRICK, CREAM, GOLD, GOLD_DARK, GRASS, INK, RED, SKY, STEEL, WHITE, Svg, arrow, circle, dark,
-                   heart, label, light, num, paint, panel, path, poly, push_button, question_brick, rect, ribbon,
-                   shaded, speaker, stroke, text_width)
+from uikit import (BRICK, CREAM, GOLD, GRASS, INK, RED, SKY, STEEL, WHITE, Svg, arrow, circle,
+                   heart, label, num, paint, panel, path, poly, push_button, question_brick, rect, ribbon,
+                   speaker, stroke, text_width)
 
 WORDS = {
     "Startup_lbl_title": {"en": "GULLIBLE", "zh": "轻信大冒险", "ja": "だまされ大冒険"},
@@ -161,7 +161,8 @@ def main(outdir):
             text_button(colour, lang, txt, True).save(outdir, key + "_pressed" + suffix)
     for suffix, lang, txt in variants("StageCG_skip"):
         for pressed, state in ((False, "_normal"), (True, "_pressed")):
-            text_button(STEEL, lang, txt, pressed, 120, 80, skip_icon, 26, True).save(outdir, "StageCG_skip" + state + suffix)
+            button = text_button(STEEL, lang, txt, pressed, 120, 80, skip_icon, 26, stacked=True)
+            button.save(outdir, "StageCG_skip" + state + suffix)
     for suffix, lang, txt in variants("Option_btn_back"):
         text_button(BRICK, lang, txt, False, 200, 64, back_icon, 30).save(outdir, "Option_btn_back" + suffix)
         text_button(BRICK, lang, txt, True, 200, 64, back_icon, 30).save(outdir, "Option_btn_back_pressed" + suffix)

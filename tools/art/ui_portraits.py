@@ -10,7 +10,7 @@ from cast import (DRESS, SHIRT, SHIRT_SHADE, close_card, drop, hero_body, hero_h
                   portrait_card, tie)
 from uikit import (BRICK, CREAM, GOLD, GRASS, GRASS_DARK, INK, MORTAR, RED, SKY, STEEL, STEEL_DARK, WHITE, Svg,
                    brick_wall, circle, cloud, dark, ellipse, flower, gear, heart, hills, key_shape, label, light,
-                   mix, num, paint, path, poly, question_brick, rect, shaded, sparkle, stem, stroke)
+                   mix, paint, path, poly, question_brick, rect, shaded, sparkle, stem, stroke)
 
 
 def tv():

@@ -23,10 +23,8 @@ GOLD_DARK = "#C98E12"
 STEEL = "#A9B3C1"
 STEEL_DARK = "#6B7689"
 RED = "#E8483F"
-SLIME = "#6DDB5A"
 
 OUTLINE = 2
-LANGS = ("en", "zh", "ja")
 SMALLEST_TEXT = 14
 
 
@@ -138,12 +136,9 @@ def shaded(s, shape, box, fill, top=0.3, bottom=0.22, hi=None, lo=None, outline=
 
 def stroke(shape, colour=INK, width=OUTLINE):
     """The shape's outline (an already painted shape keeps its fill)."""
-    return paint(shape, fill=None if ' fill="' in shape else "none", stroke=colour, stroke_width=width, stroke_linejoin="round",
+    return paint(shape, fill=None if ' fill="' in shape else "none", stroke=colour, stroke_width=width,
+                 stroke_linejoin="round",
                  stroke_linecap="round")
-
-
-def line(s, points, colour=INK, width=OUTLINE):
-    s.add(stroke(path("M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)), colour, width))
 
 
 # ---------------------------------------------------------------- text
@@ -354,8 +349,10 @@ def sky_backdrop(s, x, y, w, h, colour=SKY):
     s.add(paint(rect(x, y + h * 0.75, w, h * 0.25), fill=light(colour, 0.32)))
 
 
-def cloud(s, cx, cy, w, face=True, fill=WHITE):
-    """A puffy cloud about w wide; face=True gives it the friendly smile every cloud here wears."""
+def cloud(s, cx, cy, w, face=True, fill=WHITE, tell=False):
+    """A puffy cloud about w wide; face=True gives it the friendly smile every cloud here wears.
+
+    tell adds the one giveaway of a bad cloud: a single eyebrow a little too sharp."""
     u = w / 10
     bumps = [(-3, 0.6, 2.4), (-0.8, -0.8, 3), (2, -0.2, 2.6), (3.6, 0.9, 1.8), (0.8, 1.1, 2.4), (-2.2, 1.4, 2)]
     shape = "".join(circle(cx + bx * u, cy + by * u, r * u) for bx, by, r in bumps)
@@ -364,7 +361,8 @@ def cloud(s, cx, cy, w, face=True, fill=WHITE):
     s.add(f'<g fill="{fill}">{shape}</g>')
     clip = s.uid("cloud")
     s.define(f'<clipPath id="{clip}">{shape}</clipPath>')
-    s.add(f'<g clip-path="url(#{clip})">{paint(rect(cx - 6 * u, cy + 2 * u, 12 * u, 3 * u), fill=mix(fill, SKY, 0.3))}</g>')
+    belly = paint(rect(cx - 6 * u, cy + 2 * u, 12 * u, 3 * u), fill=mix(fill, SKY, 0.3))
+    s.add(f'<g clip-path="url(#{clip})">{belly}</g>')
     if face:
         for ex in (-1, 1):
             s.add(paint(ellipse(cx + ex * 1.2 * u, cy - 0.2 * u, 0.35 * u, 0.55 * u), fill=INK))
@@ -372,6 +370,9 @@ def cloud(s, cx, cy, w, face=True, fill=WHITE):
                           f"{num(cx + u)},{num(cy + 0.7 * u)}"), INK, max(1.5, u * 0.3)))
         for ex in (-1, 1):
             s.add(paint(ellipse(cx + ex * 2.1 * u, cy + 0.7 * u, 0.5 * u, 0.3 * u), fill=BLUSH, fill_opacity=0.7))
+        if tell:
+            s.add(stroke(path(f"M{num(cx + 0.7 * u)},{num(cy - 0.75 * u)} L{num(cx + 1.7 * u)},{num(cy - 1.15 * u)}"),
+                         INK, max(1.5, u * 0.25)))
 
 
 def hills(s, w, base, fill=GRASS, seed=(0.0, 0.55, 1.0)):
@@ -445,5 +446,5 @@ def key_shape(s, x, y, length, fill=GOLD):
             f"A{num(22 * u)},{num(22 * u)} 0 1 1 {num(x - 22 * u)},{num(y)} Z M{num(x - 9 * u)},{num(y)} "
             f"A{num(9 * u)},{num(9 * u)} 0 1 0 {num(x + 9 * u)},{num(y)} A{num(9 * u)},{num(9 * u)} 0 1 0 "
             f"{num(x - 9 * u)},{num(y)} Z")
-    shaded(s, paint(path(ring), fill_rule="evenodd", clip_rule="evenodd"), (x - 22 * u, y - 22 * u, 44 * u, 44 * u), fill, 0.3, 0.28,
-           lo=GOLD_DARK)
+    shaded(s, paint(path(ring), fill_rule="evenodd", clip_rule="evenodd"), (x - 22 * u, y - 22 * u, 44 * u, 44 * u),
+           fill, 0.3, 0.28, lo=GOLD_DARK)
