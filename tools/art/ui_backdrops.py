@@ -137,8 +137,8 @@ def story2(s):
     story_sky(s)
     s.add(paint(rect(0, 0, W, 390), fill=INK, fill_opacity=0.12))
     cloud(s, 520, 120, 240, tell=True)
-    lady_body(s, 640, 150, 120, facing=-1, mood="shock", arms="up")
-    cloud(s, 650, 160, 130, face=False)
+    lady_body(s, 618, 150, 120, facing=-1, mood="shock", arms="up")
+    cloud(s, 628, 160, 130, face=False)
     for y in (80, 120, 160):
         s.add(stroke(path(f"M{330 + y // 4},{y} h-40"), WHITE, 5))
     hero_body(s, 210, 312, 190, mood="shock", arms="up")
@@ -153,8 +153,8 @@ def label_mark(s, x, y):
 
 def story3(s):
     story_sky(s)
-    for x, y, w in ((150, 70, 100), (420, 50, 80), (660, 90, 110)):
-        cloud(s, x, y, w, tell=x == 660)
+    for x, y, w in ((150, 70, 100), (420, 50, 80), (600, 118, 110)):
+        cloud(s, x, y, w, tell=x == 600)
     for x in (250, 298, 346):
         question_brick(s, x, 150, 48)
     for x in (90, 540, 600, 700):
@@ -197,7 +197,7 @@ def ending():
     for i, colour in enumerate(bands):
         s.add(paint(rect(0, i * 80, W, 80 if i < 3 else H), fill=colour))
     shaded(s, circle(300, 300, 110), (190, 190, 220, 220), light(GOLD, 0.2), 0.2, 0.0)
-    for x, y, w in ((120, 90, 110), (640, 70, 130), (480, 150, 70)):
+    for x, y, w in ((160, 110, 110), (640, 70, 130), (480, 150, 70)):
         cloud(s, x, y, w, fill=light(mix(RED, GOLD, 0.5), 0.7))
     hills(s, W, 345, GRASS, (0.0, 0.45, 0.9))
     ground(s, 0, 332, W, 148)
