@@ -1,6 +1,7 @@
-"""Drawing helpers shared by the screen and menu generators (palette, shaded shapes, text, buttons, icons).
+"""Drawing helpers shared by the screen and menu generators (shaded shapes, text, buttons, icons).
 
-Imported by the ui_*.py generators; run on its own it writes nothing.
+The palette and colour blends come from svgkit, which the object generators use too. Imported by the
+ui_*.py generators; run on its own it writes nothing.
 Coordinates are SVG's (y grows downwards); every shape gets the 2-point ink outline with round joins.
 """
 
@@ -8,48 +9,13 @@ import math
 import os
 from xml.sax.saxutils import escape
 
-INK = "#2B2440"
-WHITE = "#FFFFFF"
-CREAM = "#FFF4D6"
-SKY = "#8FD3FF"
-GROUND = "#B86B3A"
-GROUND_DARK = "#7A4424"
-GRASS = "#5CC646"
-GRASS_DARK = "#3E9A34"
-BRICK = "#E0803A"
-MORTAR = "#8A4A22"
-GOLD = "#F6C431"
-GOLD_DARK = "#C98E12"
-STEEL = "#A9B3C1"
-STEEL_DARK = "#6B7689"
-RED = "#E8483F"
+from props import SKIN
+from svgkit import (BRICK, CREAM, GOLD, GOLD_DARK, GRASS, GRASS_DARK, GROUND, GROUND_DARK, INK, MORTAR, OUTLINE,
+                    RED, SKY, STEEL, STEEL_DARK, WHITE, dark, light, mix)
+from svgkit import fmt as num
 
-OUTLINE = 2
 SMALLEST_TEXT = 14
-
-
-def mix(a, b, t):
-    """Colour a moved the fraction t towards colour b."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
-
-
-def light(colour, t=0.4):
-    return mix(colour, WHITE, t)
-
-
-def dark(colour, t=0.28):
-    return mix(colour, INK, t)
-
-
-# Skin and blush as the stage sprites of the hero and the lady have them.
-SKIN = "#FFD7B5"
 BLUSH = "#FF8FA3"
-
-
-def num(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
 def attrs(**kw):
