@@ -12,31 +12,38 @@ void ActionManager::addAction(Action* action, Node* target) {
     action->retain();
     removeAction(action);
     entries_.push_back({target, action, frame_ + 1, false});
+    ++liveEntries_[target];
     action->startWithTarget(target);
 }
 
 void ActionManager::removeEntry(Entry& entry) {
     entry.removed = true;
+    auto it = liveEntries_.find(entry.target);
+    if (--it->second == 0) liveEntries_.erase(it);
     entry.action->stop();
     entry.action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
+    Node* target = action ? action->getTarget() : nullptr;
+    if (target && !liveEntries_.count(target)) return;
     for (Entry& e : entries_)
         if (!e.removed && e.action == action) removeEntry(e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (!liveEntries_.count(target)) return;
     for (Entry& e : entries_)
         if (!e.removed && e.target == target) removeEntry(e);
 }
 
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(),
-                                [target](const Entry& e) { return !e.removed && e.target == target; }));
+    auto it = liveEntries_.find(target);
+    return it == liveEntries_.end() ? 0 : it->second;
 }
 
 void ActionManager::resumeTarget(Node* target) {
+    if (!liveEntries_.count(target)) return;
     for (Entry& e : entries_)
         if (e.target == target) e.firstFrame = std::max(e.firstFrame, frame_ + 1);
 }
@@ -67,6 +74,7 @@ void ActionManager::removeAll() {
     for (Entry& e : entries_)
         if (!e.removed) removeEntry(e);
     entries_.clear();
+    liveEntries_.clear();
 }
 
 }  // namespace eng

@@ -6,25 +6,41 @@
 
 namespace eng {
 
+bool Scheduler::hasEntries(const Node* target) const {
+    return liveEntries_.count(target) != 0;
+}
+
+void Scheduler::retire(bool& removed, const Node* target) {
+    if (removed) return;
+    removed = true;
+    auto it = liveEntries_.find(target);
+    if (--it->second == 0) liveEntries_.erase(it);
+}
+
 void Scheduler::scheduleUpdate(Node* target) {
-    for (const UpdateEntry& e : updates_)
-        if (e.target == target && !e.removed) return;
+    if (!target) return;
+    if (hasEntries(target))
+        for (const UpdateEntry& e : updates_)
+            if (e.target == target && !e.removed) return;
     updates_.push_back({target, frame_ + 1, false});
+    ++liveEntries_[target];
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
+    if (!hasEntries(target)) return;
     for (UpdateEntry& e : updates_)
-        if (e.target == target) e.removed = true;
+        if (e.target == target) retire(e.removed, target);
 }
 
 void Scheduler::schedule(Node* target, SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     if (!target || !selector || findTimer(target, selector)) return;
     timers_.push_back({target, selector, std::max(0.0, double(interval)), std::max(0.0, double(delay)),
                        repeat, frame_ + 1, 0.0, 0, false});
+    ++liveEntries_[target];
 }
 
 void Scheduler::unschedule(Node* target, SEL_SCHEDULE selector) {
-    if (Timer* t = findTimer(target, selector)) t->removed = true;
+    if (Timer* t = findTimer(target, selector)) retire(t->removed, target);
 }
 
 bool Scheduler::isScheduled(const Node* target, SEL_SCHEDULE selector) const {
@@ -32,12 +48,14 @@ bool Scheduler::isScheduled(const Node* target, SEL_SCHEDULE selector) const {
 }
 
 void Scheduler::unscheduleAll(Node* target) {
+    if (!hasEntries(target)) return;
     unscheduleUpdate(target);
     for (Timer& t : timers_)
-        if (t.target == target) t.removed = true;
+        if (t.target == target) retire(t.removed, target);
 }
 
 void Scheduler::resumeTarget(Node* target) {
+    if (!hasEntries(target)) return;
     for (UpdateEntry& e : updates_)
         if (e.target == target) e.firstFrame = std::max(e.firstFrame, frame_ + 1);
     for (Timer& t : timers_)
@@ -81,13 +99,14 @@ void Scheduler::fire(size_t index) {
     t.elapsed = 0;
     ++t.timesFired;
     // A timer on its last firing is gone before its callback, which may schedule it anew.
-    if (t.repeat != Node::kRepeatForever && t.timesFired > t.repeat) t.removed = true;
+    if (t.repeat != Node::kRepeatForever && t.timesFired > t.repeat) retire(t.removed, target);
     target->retain();
     (target->*selector)(elapsed);
     target->release();
 }
 
 Scheduler::Timer* Scheduler::findTimer(const Node* target, SEL_SCHEDULE selector) {
+    if (!hasEntries(target)) return nullptr;
     for (Timer& t : timers_)
         if (t.target == target && t.selector == selector && !t.removed) return &t;
     return nullptr;
@@ -108,6 +127,7 @@ void Scheduler::compact() {
 void Scheduler::removeAll() {
     updates_.clear();
     timers_.clear();
+    liveEntries_.clear();
 }
 
 }  // namespace eng

@@ -133,22 +133,37 @@ TEST_F(NodeTest, AddingToARunningParentEntersAndRemovingExits) {
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersOfTheWholeSubtree) {
-    Scene* scene = runScene();
-    Probe* layer = Probe::make("layer");
-    Probe* child = Probe::make("child");
-    layer->addChild(child);
-    scene->addChild(layer);
-    for (Probe* p : {layer, child}) {
-        p->scheduleUpdate();
-        p->schedule(schedule_selector(Probe::tick), 0.1f);
-        p->runAction(
-            Sequence::create({DelayTime::create(0.05f), CallFunc::create(p, callfunc_selector(Probe::act))}));
+    for (bool keptElsewhere : {false, true}) {
+        SCOPED_TRACE(keptElsewhere);
+        journal.clear();
+        Scene* scene = runScene();
+        Probe* layer = Probe::make("layer");
+        Probe* child = Probe::make("child");
+        layer->addChild(child);
+        scene->addChild(layer);
+        for (Probe* p : {layer, child}) {
+            p->scheduleUpdate();
+            p->schedule(schedule_selector(Probe::tick), 0.1f);
+            p->runAction(Sequence::create(
+                {DelayTime::create(0.05f), CallFunc::create(p, callfunc_selector(Probe::act))}));
+        }
+        steps(2);
+        journal.clear();
+        // Kept by an array, say: it lives on, and even a later entry does not wake its timers.
+        if (keptElsewhere) layer->retain();
+        scene->removeChild(layer);
+        if (keptElsewhere) {
+            EXPECT_FALSE(child->isScheduled(schedule_selector(Probe::tick)));
+            EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+            scene->addChild(layer);
+            layer->release();
+        }
+        steps(30);
+        std::vector<std::string> expected{"exit layer", "exit child"};
+        if (keptElsewhere) expected.insert(expected.end(), {"enter child", "enter layer"});
+        EXPECT_EQ(journal, expected);
+        resetEngine();
     }
-    steps(2);
-    journal.clear();
-    scene->removeChild(layer);  // the last reference: both are freed
-    steps(30);
-    EXPECT_EQ(journal, (std::vector<std::string>{"exit layer", "exit child"}));
 }
 
 TEST_F(NodeTest, RemovalWithoutCleanupKeepsTimersForALaterEntry) {

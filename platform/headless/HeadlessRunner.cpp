@@ -116,7 +116,9 @@ bool HeadlessRunner::setUp() {
         eng::Trace::getInstance().emit("log", {{"level", eng::logLevelName(level)}, {"text", text}});
         loggingToTrace_ = false;
     });
-    director.setSceneEnteredCallback([this](eng::Scene*) { emitScene(); });
+    director.setSceneEnteredCallback([](eng::Scene* scene) {
+        eng::Trace::getInstance().emit("scene", {{"name", sceneName(scene)}});
+    });
 
     if (!options_.language.empty()) eng::Language::setOverride(options_.language);
     eng::UserDefault::getInstance().setDirectory(
@@ -259,9 +261,4 @@ bool HeadlessRunner::saveShot(const std::string& file) {
 bool HeadlessRunner::fail(const ScriptCommand& command, const std::string& message) const {
     std::fprintf(stderr, "%s:%d: %s\n", options_.scriptPath.c_str(), command.line, message.c_str());
     return false;
-}
-
-void HeadlessRunner::emitScene() {
-    eng::Trace::getInstance().emit("scene",
-                                   {{"name", sceneName(eng::Director::getInstance().getRunningScene())}});
 }

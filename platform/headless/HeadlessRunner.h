@@ -49,7 +49,6 @@ private:
     bool awaitEvent(const EventPattern& pattern, long long steps);
     bool saveShot(const std::string& file);
     bool fail(const ScriptCommand& command, const std::string& message) const;
-    void emitScene();
 
     const CommandLine& options_;
     std::vector<ScriptCommand> commands_;

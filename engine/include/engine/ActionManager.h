@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -46,6 +47,7 @@ private:
     void compact();
 
     std::vector<Entry> entries_;
+    std::unordered_map<const Node*, size_t> liveEntries_;  // entries not removed, by target
     unsigned long long frame_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -71,9 +72,14 @@ private:
     Timer* findTimer(const Node* target, SEL_SCHEDULE selector);
     const Timer* findTimer(const Node* target, SEL_SCHEDULE selector) const;
     void compact();
+    // Most nodes (map tiles) never schedule anything: they skip the list walks.
+    bool hasEntries(const Node* target) const;
+    // Marks an entry of target removed, once.
+    void retire(bool& removed, const Node* target);
 
     std::vector<UpdateEntry> updates_;
     std::vector<Timer> timers_;
+    std::unordered_map<const Node*, unsigned> liveEntries_;  // entries not removed, by target
     unsigned long long frame_ = 0;
 };
 
