@@ -133,6 +133,19 @@ TEST_F(ActionTest, CallbackMayRemoveItsOwnTargetOrStopItsSequence) {
     remover->release();
 }
 
+TEST_F(ActionTest, ACallbackMayFreeANodeWhoseActionsComeLater) {
+    Actor* first = runInScene(Actor::create());
+    Actor* second = Actor::create();
+    first->getParent()->addChild(second);
+    first->runAction(CallFunc::create(second, callfunc_selector(Actor::removeSelf)));
+    second->runAction(MoveBy::create(1, Vec2(10, 0)));
+    second->runAction(CallFunc::create(first, callfunc_selector(Actor::mark)));
+    size_t before = Node::liveCount();
+    steps(2);
+    EXPECT_EQ(Node::liveCount(), before - 1);
+    EXPECT_TRUE(first->marks.empty());
+}
+
 TEST_F(ActionTest, InvalidCompositesAreRefused) {
     EXPECT_EQ(Sequence::create({}), nullptr);
     EXPECT_EQ(Sequence::create({DelayTime::create(1), nullptr}), nullptr);

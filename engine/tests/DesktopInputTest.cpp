@@ -82,6 +82,7 @@ protected:
     }
     void TearDown() override {
         TouchDispatcher::getInstance().reset();
+        AutoreleasePool::getInstance().drain();
         Director::getInstance().setFrameSize(Size(800, 480));
     }
     // Feeds the events and returns what one dispatch delivered.

@@ -191,5 +191,41 @@ TEST_F(SchedulerTest, PerFrameUpdatesRunInSchedulingOrderBeforeTimers) {
     EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 103, 101, 102}));
 }
 
+// Removes its victim (freeing it) from its update and its timer.
+class Killer : public Clock {
+public:
+    ENG_CREATE(Killer)
+    void update(float) override {
+        if (victim && removeInUpdate) victim->removeFromParent();
+    }
+    void tick(float) {
+        if (victim) victim->removeFromParent();
+    }
+    Node* victim = nullptr;
+    bool removeInUpdate = false;
+};
+
+TEST_F(SchedulerTest, CallbacksMayFreeNodesWhoseTurnHasNotComeYet) {
+    for (bool inUpdate : {true, false}) {
+        SCOPED_TRACE(inUpdate);
+        Scene* scene = runScene();
+        Killer* killer = Killer::create();
+        scene->addChild(killer);
+        killer->scheduleUpdate();
+        killer->schedule(schedule_selector(Killer::tick), 0);
+        Clock* victim = Clock::create();
+        scene->addChild(victim);
+        victim->scheduleUpdate();
+        victim->schedule(schedule_selector(Clock::tick), 0);
+        killer->victim = victim;
+        killer->removeInUpdate = inUpdate;
+        size_t before = Node::liveCount();
+        steps(1);
+        // Freed before its turn came: ASan would catch a call into it.
+        EXPECT_EQ(Node::liveCount(), before - 1);
+        resetEngine();
+    }
+}
+
 }  // namespace
 }  // namespace eng

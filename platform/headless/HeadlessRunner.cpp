@@ -253,7 +253,7 @@ bool HeadlessRunner::awaitEvent(const EventPattern& pattern, long long steps) {
 }
 
 bool HeadlessRunner::saveShot(const std::string& file) {
-    eng::Director::getInstance().drawScene();
+    backend_->drawFrame();
     backend_->present();
     return backend_->saveScreenshot(file);
 }

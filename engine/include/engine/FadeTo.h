@@ -11,7 +11,9 @@ class FadeTo : public IntervalAction {
 public:
     static FadeTo* create(float duration, uint8_t opacity);
 
+    // Takes the target's opacity as the start value.
     void startWithTarget(Node* target) override;
+    // Sets the opacity reached at progress.
     void update(float progress) override;
 
 private:

@@ -15,7 +15,9 @@ public:
 
     // Restarts the action from its beginning on target.
     void startWithTarget(Node* target) override;
+    // Adds dt seconds and applies the new time.
     void step(float dt) override;
+    // Whether the duration has been reached (within the tolerance).
     bool isDone() const override;
 
     // Sets the time since start and applies it; sequences and repeats drive their parts

@@ -24,6 +24,7 @@ public:
     // The back key; the base does nothing.
     void keyBackClicked() override {}
 
+    // Register and unregister what is enabled.
     void onEnter() override;
     void onExit() override;
 

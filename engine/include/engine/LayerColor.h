@@ -12,6 +12,7 @@ public:
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
 
+    // Fills the content rectangle with the colour at the layer's opacity.
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 protected:

@@ -24,9 +24,11 @@ public:
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     ~Menu() override;
 
+    // The menu takes touches only while it runs; leaving drops a pressed item unfired.
     void onEnter() override;
     void onExit() override;
 
+    // Dispatcher callbacks (see ClaimingTouchListener).
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;

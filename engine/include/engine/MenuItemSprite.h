@@ -22,6 +22,7 @@ public:
     Node* getSelectedImage() const { return selected_; }
     Node* getDisabledImage() const { return disabled_; }
 
+    // These also show the image of the new state.
     void setEnabled(bool enabled) override;
     void selected() override;
     void unselected() override;

@@ -23,9 +23,11 @@ public:
     MenuItem* getSelectedItem() const { return items_[index_]; }
     const std::vector<MenuItem*>& getSubItems() const { return items_; }
 
+    // Passed on to the items (enabled) or to the shown one (selection).
     void setEnabled(bool enabled) override;
     void selected() override;
     void unselected() override;
+    // Moves to the next item, then calls back.
     void activate() override;
 
 private:

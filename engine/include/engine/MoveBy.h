@@ -10,7 +10,9 @@ class MoveBy : public IntervalAction {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
 
+    // Takes the target's position as the start value.
     void startWithTarget(Node* target) override;
+    // Sets the position reached at progress.
     void update(float progress) override;
 
 protected:

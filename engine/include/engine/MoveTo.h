@@ -10,7 +10,9 @@ class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
 
+    // Takes the target's position as the start value.
     void startWithTarget(Node* target) override;
+    // Sets the position reached at progress.
     void update(float progress) override;
 
 private:

@@ -11,8 +11,11 @@ public:
     static Repeat* create(IntervalAction* action, unsigned times);
     ~Repeat() override;
 
+    // Starts over with the first run.
     void startWithTarget(Node* target) override;
+    // Stops the run under way.
     void stop() override;
+    // Finishes the runs whose end has passed and advances the one under way.
     void advanceTo(double elapsed) override;
 
 private:

@@ -14,8 +14,11 @@ public:
     static RepeatForever* create(IntervalAction* action);
     ~RepeatForever() override;
 
+    // Starts over with a first run.
     void startWithTarget(Node* target) override;
+    // Advances the run, starting the next one when it ends.
     void step(float dt) override;
+    // Never: only stopping ends it.
     bool isDone() const override { return false; }
     void stop() override;
 

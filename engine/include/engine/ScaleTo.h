@@ -10,7 +10,9 @@ public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
 
+    // Takes the target's scale as the start value.
     void startWithTarget(Node* target) override;
+    // Sets the scale reached at progress.
     void update(float progress) override;
 
 private:

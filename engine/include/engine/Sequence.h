@@ -16,8 +16,11 @@ public:
     static Sequence* create(const std::vector<IntervalAction*>& actions);
     ~Sequence() override;
 
+    // Starts over from the first action.
     void startWithTarget(Node* target) override;
+    // Stops the action under way.
     void stop() override;
+    // Finishes every action whose end has passed and advances the one under way.
     void advanceTo(double elapsed) override;
 
 private:
