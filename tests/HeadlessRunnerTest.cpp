@@ -245,12 +245,15 @@ TEST_F(HeadlessRunnerTest, RunsThatCannotStartSaySoWithStatusTwo) {
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_NE(unwritable.err.find("cannot write the trace"), std::string::npos);
     EXPECT_EQ(launches_, 0);
+}
 
-    options_.tracePath.clear();
+TEST_F(HeadlessRunnerTest, WithoutALaunchHookTheSmokeSceneRuns) {
     eng::GameHooks::getInstance().launch = nullptr;
-    const Outcome unlaunched = run("wait 1\n");
-    EXPECT_EQ(unlaunched.status, 2);
-    EXPECT_NE(unlaunched.err.find("nothing to launch"), std::string::npos);
+    const Outcome outcome = run("tap 400 230\nwait 0.1\ndump\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_FALSE(outcome.trace.empty());
+    EXPECT_EQ(outcome.trace.front(), R"({"t":0.000,"frame":0,"ev":"scene","name":"SmokeScene"})");
+    EXPECT_EQ(outcome.trace.back(), R"({"t":0.117,"frame":7,"ev":"dump","scene":"SmokeScene"})");
 }
 
 }  // namespace

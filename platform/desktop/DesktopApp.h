@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "desktop/CommandLine.h"
 #include "engine/DesktopInput.h"
@@ -23,13 +21,8 @@ public:
     // The whole run; returns the exit status: 0 after a normal end, 2 when it could not start.
     int run();
 
-    // Where resources are looked for: Resources beside the executable, then the installed
-    // <prefix>/share/gullible/Resources (the executable being in <prefix>/bin).
-    static std::vector<std::string> resourceSearchPaths(const std::string& executableFolder);
-
 private:
     bool setUp();
-    bool launchGame();
     void loop();
     // Handles one event; false when the game should end.
     bool handleEvent(const SDL_Event& event);
