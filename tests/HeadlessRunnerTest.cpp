@@ -97,6 +97,7 @@ protected:
             options_.scriptPath = (dir_ / "s.txt").string();
             std::ofstream(options_.scriptPath) << script;
         }
+        fs::remove(options_.tracePath);
         Outcome outcome;
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
@@ -180,6 +181,13 @@ TEST_F(HeadlessRunnerTest, FailuresNameTheLineAndStopTheRun) {
         EXPECT_EQ(launches_, c.launches) << c.script;
         for (const auto& line : outcome.trace)
             EXPECT_EQ(line.find("\"back\""), std::string::npos) << c.script;
+        if (c.status == 1) {
+            ASSERT_FALSE(outcome.trace.empty());
+            EXPECT_NE(outcome.trace.back().find(R"("ev":"log","level":"error")"), std::string::npos)
+                << "the trace ends with the reason";
+        } else {
+            EXPECT_TRUE(outcome.trace.empty()) << "a rejected script runs nothing";
+        }
     }
 }
 

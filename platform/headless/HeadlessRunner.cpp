@@ -231,6 +231,7 @@ bool HeadlessRunner::saveShot(const std::string& file) {
 }
 
 bool HeadlessRunner::fail(const ScriptCommand& command, const std::string& message) const {
-    std::fprintf(stderr, "%s:%d: %s\n", options_.scriptPath.c_str(), command.line, message.c_str());
+    // Logged, so the trace ends with the reason the run stopped.
+    ENG_LOG_ERROR("%s:%d: %s", options_.scriptPath.c_str(), command.line, message.c_str());
     return false;
 }
