@@ -9,9 +9,9 @@ namespace {
 
 TEST(MenuItemImage, FilesBecomeTheItemsImages) {
     ResourceFolder folder;
-    folder.writePng("Replay.png", 80, 40, std::vector<uint32_t>(80 * 40, 0xFF00FF00));
-    folder.writePng("Replay_pressed.png", 80, 40, std::vector<uint32_t>(80 * 40, 0xFF008000));
-    folder.writePng("Arrow_off.png", 30, 30, std::vector<uint32_t>(30 * 30, 0xFF808080));
+    folder.writeImage("Replay.png", 80, 40, std::vector<uint32_t>(80 * 40, 0xFF00FF00));
+    folder.writeImage("Replay_pressed.png", 80, 40, std::vector<uint32_t>(80 * 40, 0xFF008000));
+    folder.writeImage("Arrow_off.png", 30, 30, std::vector<uint32_t>(30 * 30, 0xFF808080));
 
     MenuItemImage* item =
         MenuItemImage::create("Replay.png", "Replay_pressed.png", "Arrow_off.png", nullptr, nullptr);

@@ -48,16 +48,15 @@ bool DesktopApp::setUp() {
 void DesktopApp::loop() {
     eng::Director& director = eng::Director::getInstance();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    pacer_.reset();
+    restartClock();
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (!handleEvent(event)) return;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = double(now - last) / ticksPerSecond;
-        last = now;
+        const double elapsed = double(now - lastTick_) / ticksPerSecond;
+        lastTick_ = now;
         if (!director.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
@@ -70,6 +69,11 @@ void DesktopApp::loop() {
         // Without vsync, wait instead of drawing the same frame again at once.
         if (steps == 0) SDL_Delay(1);
     }
+}
+
+void DesktopApp::restartClock() {
+    pacer_.reset();
+    lastTick_ = SDL_GetPerformanceCounter();
 }
 
 bool DesktopApp::handleEvent(const SDL_Event& event) {
@@ -93,7 +97,8 @@ void DesktopApp::goToBackground() {
 void DesktopApp::comeToForeground() {
     if (!inBackground_) return;
     inBackground_ = false;
-    pacer_.reset();
+    // The time spent minimised is not owed to the game.
+    restartClock();
     eng::Director::getInstance().startAnimation();
     eng::AudioEngine::getInstance().resumeBackgroundMusic();
 }

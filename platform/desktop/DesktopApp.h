@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "desktop/CommandLine.h"
@@ -28,10 +29,13 @@ private:
     bool handleEvent(const SDL_Event& event);
     void goToBackground();
     void comeToForeground();
+    // Real time counts from now, with nothing owed.
+    void restartClock();
 
     const CommandLine& options_;
     std::unique_ptr<eng::WindowBackend> window_;
     eng::DesktopInput input_;
     eng::FramePacer pacer_;
+    uint64_t lastTick_ = 0;
     bool inBackground_ = false;
 };

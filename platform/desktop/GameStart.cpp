@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "desktop/SmokeScene.h"
 #include "engine/Director.h"
@@ -34,7 +35,8 @@ bool GameStart::launch(const CommandLine& options) {
 }
 
 std::vector<std::string> GameStart::resourceSearchPaths(const std::string& executableFolder) {
-    return {executableFolder + "/Resources", executableFolder + "/../share/gullible/Resources"};
+    const std::filesystem::path folder(executableFolder);
+    return {(folder / "Resources").string(), (folder.parent_path() / "share/gullible/Resources").string()};
 }
 
 std::string GameStart::executableFolder() {
