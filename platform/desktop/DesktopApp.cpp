@@ -3,51 +3,24 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 
-#include "desktop/SmokeScene.h"
+#include "desktop/GameSession.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/FontLibrary.h"
 #include "engine/GameHooks.h"
-#include "engine/Language.h"
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
-#include "engine/UserDefault.h"
-
-namespace {
-
-std::string executableFolder() {
-    char* base = SDL_GetBasePath();
-    std::string folder = base ? base : "./";
-    SDL_free(base);
-    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
-}
-
-}  // namespace
 
 DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {}
 
 DesktopApp::~DesktopApp() {
-    eng::Director::getInstance().end();
-    eng::AutoreleasePool::getInstance().drain();
-    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (gameLaunched_ && hooks.shutdown) hooks.shutdown();
-    eng::AudioEngine::getInstance().end();
+    GameSession::finish();
     window_.reset();
-    eng::FontLibrary::getInstance().closeAll();
     SDL_Quit();
 }
 
-std::vector<std::string> DesktopApp::resourceSearchPaths(const std::string& executableFolder) {
-    const std::filesystem::path folder(executableFolder);
-    return {(folder / "Resources").string(), (folder.parent_path() / "share/gullible/Resources").string()};
-}
-
 int DesktopApp::run() {
-    if (!setUp() || !launchGame()) return 2;
+    if (!setUp() || !GameSession::launch(options_)) return 2;
     loop();
     return 0;
 }
@@ -57,32 +30,13 @@ bool DesktopApp::setUp() {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return false;
     }
-    eng::FileUtils::getInstance().setSearchPaths(resourceSearchPaths(executableFolder()));
-    eng::UserDefault::getInstance().setDirectory(
-        options_.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options_.storeDir);
-    if (!options_.language.empty()) eng::Language::setOverride(options_.language);
+    GameSession::configure(options_);
     // No sound device is no reason not to play: the engine then stays silent.
     if (auto audio = eng::SdlAudioBackend::open())
         eng::AudioEngine::getInstance().setBackend(std::move(audio));
     window_ = std::make_unique<eng::WindowBackend>("Gullible");
     if (!window_->isReady()) {
         std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");
-        return false;
-    }
-    return true;
-}
-
-bool DesktopApp::launchGame() {
-    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (options_.smoke || !hooks.launch) {
-        eng::Director::getInstance().runWithScene(SmokeScene::create());
-        return true;
-    }
-    hooks.launch();
-    gameLaunched_ = true;
-    if (options_.hasStage() &&
-        !(hooks.openStage && hooks.openStage(options_.stageWorld, options_.stageNumber))) {
-        std::fprintf(stderr, "stage %d-%d could not be opened\n", options_.stageWorld, options_.stageNumber);
         return false;
     }
     return true;
@@ -134,7 +88,7 @@ void DesktopApp::goToBackground() {
     inBackground_ = true;
     input_.releaseAll();
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (gameLaunched_ && hooks.enterBackground) {
+    if (!options_.smoke && hooks.enterBackground) {
         hooks.enterBackground();
         return;
     }
@@ -148,7 +102,7 @@ void DesktopApp::comeToForeground() {
     // The time spent minimised is not owed to the game.
     restartClock();
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (gameLaunched_ && hooks.enterForeground) {
+    if (!options_.smoke && hooks.enterForeground) {
         hooks.enterForeground();
         return;
     }

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "desktop/CommandLine.h"
 #include "engine/DesktopInput.h"
@@ -13,10 +11,9 @@
 union SDL_Event;
 
 // The live game in a window: sets up resources, store, language, sound, window and input,
-// launches the game through its hooks (or shows the smoke scene, with --smoke or when the
-// game set no launch hook), then runs the frame loop until the window closes. Fixed steps of
-// 1/60 s are paced against real time. Minimising the window sends the game to the background
-// (its hook, or else: loop stopped, music paused); restoring brings it back.
+// launches the game (GameSession), then runs the frame loop until the window closes. Fixed
+// steps of 1/60 s are paced against real time. Minimising the window sends the game to the
+// background (its hook, or else: loop stopped, music paused); restoring brings it back.
 class DesktopApp {
 public:
     explicit DesktopApp(const CommandLine& options);
@@ -25,13 +22,8 @@ public:
     // The whole run; returns the exit status: 0 after a normal end, 2 when it could not start.
     int run();
 
-    // Where resources are looked for: Resources beside the executable, then the installed
-    // <prefix>/share/gullible/Resources (the executable being in <prefix>/bin).
-    static std::vector<std::string> resourceSearchPaths(const std::string& executableFolder);
-
 private:
     bool setUp();
-    bool launchGame();
     void loop();
     // Handles one event; false when the game should end.
     bool handleEvent(const SDL_Event& event);
@@ -45,6 +37,5 @@ private:
     eng::DesktopInput input_;
     eng::FramePacer pacer_;
     uint64_t lastTick_ = 0;
-    bool gameLaunched_ = false;
     bool inBackground_ = false;
 };

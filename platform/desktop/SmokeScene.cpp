@@ -6,6 +6,7 @@
 
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/MoveTo.h"
@@ -63,4 +64,6 @@ bool SmokeScene::init() {
 
 void SmokeScene::onButton(eng::Ref*) {
     label_->setString("Tapped " + std::to_string(++taps_));
+    // Scripted runs see the tap in the trace.
+    ENG_LOG_INFO("smoke button tapped %d", taps_);
 }
