@@ -60,6 +60,7 @@ void DesktopApp::loop() {
         }
         const int steps = pacer_.stepsFor(elapsed);
         for (int i = 0; i < steps; ++i) director.step();
+        if (GameSession::isExitRequested()) return;
         if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
         window_->drawFrame();
         window_->present();
