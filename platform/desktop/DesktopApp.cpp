@@ -39,6 +39,7 @@ bool DesktopApp::setUp() {
         std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");
         return false;
     }
+    window_->setIcon("Gullible_icon.png");
     return true;
 }
 
