@@ -48,6 +48,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
         std::string text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--smoke") {
+            options.smoke = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
@@ -99,7 +101,8 @@ std::string CommandLine::usage(const std::string& program) {
            "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
-           "  --seconds N     headless: run N seconds of game time\n"
+           "  --seconds N     end after N seconds of game time\n"
+           "  --smoke         show the engine's own test scene instead of the game\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

@@ -11,10 +11,9 @@ namespace eng {
 
 DisplayBackend::~DisplayBackend() = default;
 
-Size DisplayBackend::getPixelSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
-    return Size(float(w), float(h));
+void DisplayBackend::drawFrame() {
+    renderer_->clear(Color4B(0, 0, 0, 255));
+    Director::getInstance().drawScene();
 }
 
 bool DisplayBackend::saveScreenshot(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "engine/WindowBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -111,6 +113,18 @@ void WindowBackend::toggleFullscreen() {
     fitToWindow();
 }
 
+void WindowBackend::setIcon(const std::string& imageName) {
+    if (!window_) return;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(imageName);
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        ENG_LOG_INFO("window icon \"%s\" not found; the system's icon stays", imageName.c_str());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 void WindowBackend::present() {
     if (!sdlRenderer_) return;
     // The back buffer is undefined after presenting, so the shot is read first.
@@ -134,9 +148,9 @@ void WindowBackend::fitToWindow() {
     SDL_GetRendererOutputSize(sdlRenderer_, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(window_, &windowWide, &windowHigh);
     if (pixelsWide <= 0 || pixelsHigh <= 0) return;
-    SDL_RenderSetViewport(sdlRenderer_, nullptr);
     SDL_RenderSetScale(sdlRenderer_, float(pixelsWide) / Director::kDesignWidth,
                        float(pixelsHigh) / Director::kDesignHeight);
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
     // Mouse events come in window coordinates, which differ from pixels on high-DPI screens.
     Director::getInstance().setFrameSize(Size(float(windowWide), float(windowHigh)));
 }
