@@ -35,15 +35,11 @@ UnknownBrick::~UnknownBrick() {
 }
 
 void UnknownBrick::setShakeAction(eng::Action* action) {
-    if (action) action->retain();
-    if (shakeAction_) shakeAction_->release();
-    shakeAction_ = action;
+    eng::assignRetained(shakeAction_, action);
 }
 
 void UnknownBrick::setGold(eng::Sprite* gold) {
-    if (gold) gold->retain();
-    if (gold_) gold_->release();
-    gold_ = gold;
+    eng::assignRetained(gold_, gold);
 }
 
 void UnknownBrick::shakeIfNeeded() {
