@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Trace.h"
@@ -13,6 +14,7 @@
 void PhysicsTest::SetUp() {
     eng::Director::getInstance().end();
     eng::AutoreleasePool::getInstance().drain();
+    nodesAtStart_ = eng::Node::liveCount();
     savedSearchPaths_ = eng::FileUtils::getInstance().getSearchPaths();
     eng::FileUtils::getInstance().setSearchPaths({std::string(TEST_DATA_DIR) + "/physics"});
     eng::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -31,6 +33,8 @@ void PhysicsTest::SetUp() {
     world_->SetContactListener(contacts_);
     props_ = GameObjectArray::create(200);
     props_->retain();
+    onFoot_ = SpriteArray::create();
+    onFoot_->retain();
 }
 
 void PhysicsTest::TearDown() {
@@ -38,11 +42,15 @@ void PhysicsTest::TearDown() {
     B2Tool::destroyWorld(world_);
     delete contacts_;
     props_->release();
+    onFoot_->release();
     eng::Director::getInstance().end();
     eng::AutoreleasePool::getInstance().drain();
+    // Letters are drawn with fonts: let fontconfig go as the game does at its end.
+    eng::FontLibrary::getInstance().closeAll();
     eng::setLogSink(nullptr);
     eng::Trace::getInstance().removeObserver(traceObserver_);
     eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+    EXPECT_EQ(eng::Node::liveCount(), nodesAtStart_) << "nodes leaked";
 }
 
 void PhysicsTest::frames(int n) {
