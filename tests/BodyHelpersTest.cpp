@@ -1,5 +1,6 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
