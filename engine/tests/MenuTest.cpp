@@ -193,6 +193,19 @@ TEST_F(MenuTest, AToggleMovesOnBeforeItsCallbackAndWraps) {
     EXPECT_EQ(events, (std::vector<std::string>{"toggle 0", "toggle 1"}));
 }
 
+TEST_F(MenuTest, ADisabledItemShowsItsDisabledImageOrElseItsNormalOne) {
+    MenuItemSprite* item = addItem(1, 400, 240);
+    item->setEnabled(false);
+    EXPECT_TRUE(item->getDisabledImage()->isVisible());
+    EXPECT_FALSE(item->getNormalImage()->isVisible());
+    item->setDisabledImage(nullptr);
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    item->setEnabled(true);
+    item->selected();
+    EXPECT_TRUE(item->getSelectedImage()->isVisible());
+    EXPECT_FALSE(item->getNormalImage()->isVisible());
+}
+
 TEST_F(MenuTest, ReplacingTheNormalImageResizesTheItem) {
     MenuItemSprite* item = addItem(1, 400, 240);
     item->setNormalImage(image(200, 20));
