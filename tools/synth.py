@@ -282,12 +282,17 @@ def main():
     listing = []
     jobs = []
     errors = []
+    outputs = {}
     for path in sorted(args.recipes):
         try:
             name, seconds, loop = describe(path)
         except (KeyError, ValueError, json.JSONDecodeError) as e:
             errors.append(f"{path}: {e}")
             continue
+        if name in outputs:
+            errors.append(f"{path}: {name} is also made by {outputs[name]}")
+            continue
+        outputs[name] = path
         output = os.path.join(args.out, name)
         manifest.add(output)
         listing.append(f"{name}\t{seconds:.4f}\t{'loop' if loop else 'once'}\n")
