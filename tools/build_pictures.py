@@ -23,6 +23,7 @@ from buildutil import BuildError, Manifest, fail, is_stale, run, run_parallel, w
 ATLAS_NAME = "Hero_image"
 # A change to the renderer itself renders everything again.
 TOOLS = [__file__, pnglib.__file__]
+XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 LENGTH = re.compile(r"^\s*(\d+(?:\.\d+)?)\s*(px)?\s*$")
 
 
@@ -39,6 +40,31 @@ def svg_size(path):
             raise BuildError(f'{path}: the root needs a whole-pixel {attr} (got "{root.get(attr)}")')
         size.append(int(float(match.group(1))))
     return tuple(size)
+
+
+def referenced_files(svg, seen=None):
+    """Files an SVG pulls in (images, external uses), followed through, so that a picture made
+    from another one (a mirrored frame) is rendered again when that one changes."""
+    seen = set() if seen is None else seen
+    try:
+        root = ET.parse(svg).getroot()
+    except ET.ParseError:
+        return seen  # reported when the picture itself is rendered
+    for element in root.iter():
+        for attr in ("href", XLINK_HREF):
+            target = element.get(attr, "").split("#")[0]
+            if not target or ":" in target:
+                continue
+            path = os.path.normpath(os.path.join(os.path.dirname(svg), target))
+            if path not in seen and os.path.isfile(path):
+                seen.add(path)
+                if path.endswith(".svg"):
+                    referenced_files(path, seen)
+    return seen
+
+
+def inputs_of(svg):
+    return [svg, *sorted(referenced_files(svg)), *TOOLS]
 
 
 def render(svg, png):
@@ -112,7 +138,7 @@ def build_atlas(frames, out, work, manifest):
     manifest.add(texture)
     manifest.add(listing)
     rendered = {stem: os.path.join(work, "hero", stem + ".png") for stem in frames}
-    stale = [stem for stem in frames if is_stale(rendered[stem], [frames[stem]] + TOOLS)]
+    stale = [stem for stem in frames if is_stale(rendered[stem], inputs_of(frames[stem]))]
     run_parallel([lambda s=stem: render(frames[s], rendered[s]) for stem in stale])
     frame_dir = os.path.join(work, "hero")
     for name in os.listdir(frame_dir):
@@ -158,7 +184,7 @@ def main():
             output = os.path.join(args.out, stem + ".png")
             job = lambda s=svg, o=output: render(s, o)
         manifest.add(output)
-        if is_stale(output, [svg] + TOOLS):
+        if is_stale(output, inputs_of(svg)):
             jobs.append(job)
     run_parallel(jobs)
     build_atlas(frames, args.out, args.work, manifest)

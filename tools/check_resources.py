@@ -5,7 +5,7 @@
 - a picture the table marks as localized also has its _zh and _ja variants;
 - every picture present has the size the table forces, the size of the picture it is swapped with,
   and a localized variant the size of its base;
-- every tile-set image a map names is there.
+- every tile-set image a map names is there, at the size the map declares.
 
 Reports every miss at once; exits 1 when there is any.
 """
@@ -143,8 +143,14 @@ def check(resources, pictures, formats, roots):
                 misses.append(f"{file}: does not parse ({e})")
                 continue
             for image in root.iter("image"):
-                if not present(image.get("source", "")):
-                    misses.append(f"{file}: tile-set image {image.get('source')} is missing")
+                source = image.get("source", "")
+                if not present(source):
+                    misses.append(f"{file}: tile-set image {source} is missing")
+                elif source in sizes and image.get("width") and image.get("height"):
+                    declared = (image.get("width"), image.get("height"))
+                    if declared != tuple(str(v) for v in sizes[source]):
+                        misses.append(f"{file} declares {source} as {declared[0]}x{declared[1]}, "
+                                      f"it is {sizes[source][0]}x{sizes[source][1]}")
     return misses, len(code)
 
 

@@ -86,6 +86,22 @@ class BuildPicturesTest(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.out, "Unknown.png")))
         self.assertTrue(os.path.exists(os.path.join(self.out, "Brick.png")))
 
+    def test_a_picture_drawn_from_another_is_rendered_again_when_that_one_changes(self):
+        right = self.source("hero/Hero_idle_right.svg", svg(48, 48, "#2B2440"))
+        self.source("hero/Hero_idle_left.svg",
+                    '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">'
+                    '<image href="Hero_idle_right.svg" width="48" height="48" transform="matrix(-1 0 0 1 48 0)"/></svg>')
+        self.source("props/Brick.svg", svg(48, 48))
+        self.assertEqual(self.build().returncode, 0)
+        self.source("hero/Hero_idle_right.svg", svg(48, 48, "#E8483F"))
+        later = os.path.getmtime(right) + 5
+        os.utime(right, (later, later))
+        result = self.build()
+        self.assertIn("0 rendered", result.stdout)  # the loose picture is untouched
+        sheet = pnglib.decode(os.path.join(self.out, "Hero_image.png"))
+        reds = sum(1 for i in range(0, len(sheet.pixels), 4) if sheet.pixels[i:i + 4] == bytes([0xE8, 0x48, 0x3F, 255]))
+        self.assertEqual(reds, 2 * 48 * 48)  # both frames show the new colour
+
     def test_bad_sources_stop_the_build_with_their_names(self):
         cases = [
             ("a clash across folders", {"props/Brick.svg": svg(48, 48), "other/Brick.svg": svg(48, 48)},

@@ -85,10 +85,13 @@ class CheckResourcesTest(unittest.TestCase):
         _, rects = atlas.pack({"Hero_idle_right.png": frame})
         with open(os.path.join(self.resources, "Hero_image.plist"), "wb") as f:
             f.write(atlas.frame_list(rects, "Hero_image.png", (64, 64)))
-        with open(os.path.join(self.resources, "TMX_1_1.tmx"), "w") as f:
-            f.write('<map><tileset firstgid="1"><image source="Tile_source.png"/></tileset></map>')
-        self.code_names("Hero_idle_right.png", "TMX_1_1.tmx")
-        self.assertEqual(self.run_check(), ["TMX_1_1.tmx: tile-set image Tile_source.png is missing"])
+        for name, image in [("TMX_1_1.tmx", "Tile_source.png"), ("TMX_1_2.tmx", "Tile_other.png")]:
+            with open(os.path.join(self.resources, name), "w") as f:
+                f.write(f'<map><tileset firstgid="1"><image source="{image}" width="208" height="208"/></tileset></map>')
+        write_png(os.path.join(self.resources, "Tile_source.png"), 192, 192)
+        self.code_names("Hero_idle_right.png", "TMX_1_1.tmx", "TMX_1_2.tmx")
+        self.assertEqual(self.run_check(), ["TMX_1_1.tmx declares Tile_source.png as 208x208, it is 192x192",
+                                            "TMX_1_2.tmx: tile-set image Tile_other.png is missing"])
 
 
 if __name__ == "__main__":
