@@ -96,7 +96,8 @@ def run_generators(generators, work):
         stem = os.path.splitext(os.path.basename(script))[0]
         target = os.path.join(work, "generated", stem)
         with tempfile.TemporaryDirectory() as tmp:
-            result = subprocess.run([sys.executable, script, tmp], capture_output=True, text=True)
+            # -B: no __pycache__ beside the generators, which would look like a change of the sources.
+            result = subprocess.run([sys.executable, "-B", script, tmp], capture_output=True, text=True)
             if result.returncode != 0:
                 fail(f"generator {script} failed:\n{result.stderr.strip()}")
             made = {n for n in os.listdir(tmp) if n.endswith(".svg")}

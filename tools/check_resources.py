@@ -20,7 +20,8 @@ import xml.etree.ElementTree as ET
 
 from imagesize import ImageSizeError, picture_size
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*\.(?:png|jpg|mp3|plist|tmx))"')
+# A resource name: no spaces, a stem before the extension ("shot FILE.png" or ".png" are not names).
+LITERAL = re.compile(r'"([A-Za-z0-9_%][A-Za-z0-9_%./-]*\.(?:png|jpg|mp3|plist|tmx))"')
 SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp", ".java", ".mm")
 LANGUAGES = ("_zh", "_ja")
 PICTURE_SUFFIXES = (".png", ".jpg")

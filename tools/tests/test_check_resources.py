@@ -57,7 +57,8 @@ class CheckResourcesTest(unittest.TestCase):
         write_png(os.path.join(self.resources, "Startup_lbl_start.png"), 220, 80)
         write_png(os.path.join(self.resources, "Startup_lbl_start_zh.png"), 200, 80)  # no _ja, wrong size
         open(os.path.join(self.resources, "Audio_scale_1.mp3"), "w").close()
-        self.code_names("Brick.png", "Gone.png", "Startup_lbl_start.png", "Audio_scale_%d.mp3", "Stage%d.tmx")
+        self.code_names("Brick.png", "Gone.png", "Startup_lbl_start.png", "Audio_scale_%d.mp3", "Stage%d.tmx",
+                        ".png", "shot FILE.png")  # the last two are texts, not names
         misses = "\n".join(self.run_check())
         expected = [
             "Brick.png is 48x40, must be 48x48",
@@ -72,6 +73,8 @@ class CheckResourcesTest(unittest.TestCase):
         for text in expected:
             self.assertIn(text, misses)
         self.assertNotIn("Audio_scale_1.mp3", misses)
+        self.assertNotIn(": .png is not", misses)
+        self.assertEqual(len(misses.splitlines()), len(expected))
         self.assertIn("Scene.cpp:2", misses)  # where the missing name is written
 
     def test_bounds(self):
