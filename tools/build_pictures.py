@@ -168,8 +168,9 @@ def main():
     parser.add_argument("--out", required=True, help="the Resources folder")
     args = parser.parse_args()
 
-    if not shutil.which("rsvg-convert"):
-        fail("rsvg-convert not found (Debian package librsvg2-bin)")
+    for tool, package in (("rsvg-convert", "librsvg2-bin"), ("cjpeg", "libjpeg-turbo-progs")):
+        if not shutil.which(tool):
+            fail(f"{tool} not found (Debian package {package})")
     os.makedirs(args.out, exist_ok=True)
     manifest = Manifest(os.path.join(args.work, "pictures.manifest"))
     generated = run_generators(args.generators, args.work)

@@ -54,7 +54,7 @@ class BuildPicturesTest(unittest.TestCase):
             self.source(f"hero/{frame}.svg", svg(48, 48, "#2B2440"))
         result = self.build()
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(sorted(n for n in os.listdir(self.out) if not n.endswith(".manifest")),
+        self.assertEqual(sorted(os.listdir(self.out)),
                          ["Backdrop.jpg", "Brick.png", "Hero_image.plist", "Hero_image.png",
                           "Saw2_24x12_left.png", "Saw_72x12.png"])
         self.assertEqual(picture_size(os.path.join(self.out, "Backdrop.jpg")), (80, 48))
