@@ -43,7 +43,7 @@ class BuildPicturesTest(unittest.TestCase):
         return path
 
     def build(self):
-        return subprocess.run([sys.executable, TOOL, "--svg", self.svg, "--generators", self.generator,
+        return subprocess.run([sys.executable, "-B", TOOL, "--svg", self.svg, "--generators", self.generator,
                                "--jpeg", self.jpeg, "--work", self.work, "--out", self.out],
                               capture_output=True, text=True)
 
