@@ -155,8 +155,13 @@ def build_atlas(frames, out, work, manifest):
 
 
 def read_jpeg_list(path):
+    """Stems of the pictures written as JPEG."""
     with open(path, encoding="utf-8") as f:
-        return {line.split("#")[0].strip()[:-4] for line in f if line.split("#")[0].strip()}
+        names = [line.split("#")[0].strip() for line in f]
+    wrong = [name for name in names if name and not name.endswith(".jpg")]
+    if wrong:
+        fail(f"{path}: only .jpg names belong here, not {', '.join(wrong)}")
+    return {name[:-4] for name in names if name}
 
 
 def main():
