@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs one runner script with the options on its "#!" first line and a fresh store.
+# A third argument keeps the trace in that file; otherwise it goes with the store.
 set -euo pipefail
 exe=$1
 script=$2
@@ -10,4 +11,5 @@ if [[ $first == '#!'* ]]; then
 fi
 store=$(mktemp -d)
 trap 'rm -rf "$store"' EXIT
-exec "$exe" --headless --store "$store" "${options[@]}" --script "$script" --trace "$store/trace.jsonl"
+trace=${3:-$store/trace.jsonl}
+"$exe" --headless --store "$store" "${options[@]}" --script "$script" --trace "$trace"

@@ -14,16 +14,21 @@ LogLevel& minimumLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
 }
-const char* levelName(LogLevel level) {
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
-}  // namespace
 
 void log(LogLevel level, const char* format, ...) {
     if (level < minimumLevel()) return;
@@ -36,11 +41,15 @@ void log(LogLevel level, const char* format, ...) {
     std::string text(length > 0 ? size_t(length) : 0, '\0');
     if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
-    std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
     if (sink()) sink()(level, text);
 }
 
-void setLogSink(std::function<void(LogLevel, const std::string&)> s) { sink() = std::move(s); }
-void setLogLevel(LogLevel minimum) { minimumLevel() = minimum; }
+void setLogSink(std::function<void(LogLevel, const std::string&)> s) {
+    sink() = std::move(s);
+}
+void setLogLevel(LogLevel minimum) {
+    minimumLevel() = minimum;
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -50,7 +51,7 @@ public:
 
     // One fixed step: input dispatch, actions, updates, timers, pending scene, pool drain.
     void step();
-    // Draws the running scene with the renderer, if any.
+    // Draws the running scene with the renderer, if any; the display backend clears and presents.
     void drawScene();
     // step() then drawScene(), when animating.
     void mainLoopStep();
@@ -65,13 +66,16 @@ public:
     double getGameTime() const { return frames_ * kStep; }
 
     // Called after each step's scene replacement with the scene now running (trace hook).
-    void setSceneEnteredCallback(std::function<void(Scene*)> callback) { sceneEntered_ = std::move(callback); }
+    void setSceneEnteredCallback(std::function<void(Scene*)> callback) {
+        sceneEntered_ = std::move(callback);
+    }
 
     // Ends the running scene and drops every timer and action (process exit, tests).
     void end();
 
 private:
     Director();
+    ~Director();
     void setNextScene();
 
     Size frameSize_{kDesignWidth, kDesignHeight};
@@ -82,6 +86,8 @@ private:
     Renderer* renderer_ = nullptr;
     unsigned long long frames_ = 0;
     std::function<void(Scene*)> sceneEntered_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
 };
 
 }  // namespace eng

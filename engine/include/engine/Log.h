@@ -13,6 +13,9 @@ void log(LogLevel level, const char* format, ...) __attribute__((format(printf, 
 #define ENG_LOG_WARN(...) ::eng::log(::eng::LogLevel::Warning, __VA_ARGS__)
 #define ENG_LOG_ERROR(...) ::eng::log(::eng::LogLevel::Error, __VA_ARGS__)
 
+// "debug", "info", "warning" or "error".
+const char* logLevelName(LogLevel level);
+
 // Every line also goes to this sink when set (the runner's trace, tests).
 void setLogSink(std::function<void(LogLevel, const std::string&)> sink);
 // Debug lines are dropped unless enabled.

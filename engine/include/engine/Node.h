@@ -75,6 +75,8 @@ public:
     // Hidden nodes and their subtrees are not drawn; everything else about them goes on.
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
+    // Whether this node and every ancestor are visible (what can be seen and tapped).
+    bool isVisibleInTree() const;
 
     // 0..255, applies to this node's own drawing only (not cascaded).
     virtual void setOpacity(uint8_t opacity);
@@ -100,6 +102,8 @@ public:
     AffineTransform nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(const Vec2& local) const;
     Vec2 convertToNodeSpace(const Vec2& world) const;
+    // The axis-aligned box around rect after transform t.
+    static Rect transformRect(const AffineTransform& t, const Rect& rect);
 
     // --- life cycle ----------------------------------------------------------------
     // Called when the node joins a running scene; overriders call the base.
@@ -110,6 +114,8 @@ public:
     virtual void onExit();
     // Stops every action and timer of this node (not of its children).
     virtual void cleanup();
+    // cleanup() on this node and every descendant: what removal with clean-up does.
+    void cleanupSubtree();
     bool isRunning() const { return running_; }
 
     // --- actions ---------------------------------------------------------------------
@@ -128,7 +134,8 @@ public:
     // neither duplicates nor restarts it. repeat = number of extra firings (kRepeatForever
     // for no end); interval 0 fires every frame. Timers count only while the node runs.
     static constexpr unsigned kRepeatForever = 0xffffffffu;
-    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     // Fires once after delay seconds, then is gone (and may be scheduled again).
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
@@ -149,11 +156,15 @@ protected:
     Node();
     // Second-phase initialisation used by create(); returns false on failure.
     virtual bool init();
+    // Scenes, layers and menus: the design size, placed by the lower-left corner.
+    void fitToScreen();
 
 private:
     void insertChild(Node* child, int zOrder);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, bool cleanup);
+    // Calls visitChild on each child present when the walk starts and still a child when reached.
+    void forEachChildSafely(void (*visitChild)(Node*));
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
@@ -178,15 +189,10 @@ private:
 
 // Defines the static create() of a class with a bool init(): construct, init, autorelease;
 // delete and return null when init fails.
-#define ENG_CREATE(Type)                \
-    static Type* create() {             \
-        Type* object = new Type();      \
-        if (object->init()) {           \
-            object->autorelease();      \
-            return object;              \
-        }                               \
-        delete object;                  \
-        return nullptr;                 \
+#define ENG_CREATE(Type)                                                 \
+    static Type* create() {                                              \
+        Type* object = new Type();                                       \
+        return ::eng::autoreleasedIfInitialized(object, object->init()); \
     }
 
 }  // namespace eng

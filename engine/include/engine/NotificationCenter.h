@@ -21,6 +21,7 @@ public:
 
 private:
     NotificationCenter() = default;
+    void purgeRemoved();
     struct Entry {
         Ref* target;
         Selector selector;

@@ -44,6 +44,24 @@ private:
     std::vector<Ref*> objects_;
 };
 
+// For create(): hands a new object to the pool and returns it.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
+// For create() with a second-phase init: the object handed to the pool when initialized,
+// otherwise deleted, giving null.
+template <class T>
+T* autoreleasedIfInitialized(T* object, bool initialized) {
+    if (!initialized) {
+        delete object;
+        return nullptr;
+    }
+    return autoreleased(object);
+}
+
 // Member-function selectors, so that timers and callbacks can be keyed by (target, function).
 // Cast derived member functions with the macros below.
 using SEL_SCHEDULE = void (Ref::*)(float dt);

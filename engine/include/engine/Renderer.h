@@ -18,11 +18,13 @@ public:
     // A textured quad: source rectangle in texture pixels (origin top left, as in the
     // image file), corners in design points in the order lower-left, lower-right,
     // upper-right, upper-left. rotated = the source region is stored turned 90 degrees
-    // clockwise (atlas frames).
+    // clockwise (atlas frames); sourcePixels is then the region as it lies in the texture.
+    // Drawing a texture that has no SDL texture (no renderer yet, renderer gone) is a no-op.
     void drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4], const Color3B& tint,
                      uint8_t opacity, bool rotated = false);
     // A solid quad, corners as above.
     void fillQuad(const Vec2 corners[4], const Color4B& color);
+    // Starts a frame: fills the target and picks up the current render scale.
     void clear(const Color4B& color);
 
     SDL_Renderer* sdl() const { return sdl_; }
@@ -32,6 +34,7 @@ public:
 private:
     SDL_Renderer* sdl_;
     unsigned drawCalls_ = 0;
+    bool fractionalScale_ = false;
 };
 
 }  // namespace eng

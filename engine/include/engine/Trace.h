@@ -23,6 +23,12 @@ public:
     void setSink(std::function<void(const std::string& line)> sink);
     bool isEnabled() const { return static_cast<bool>(sink_) || !observers_.empty(); }
 
+    // Where "frame" comes from (the director's step count); t is frame / 60 s. Unset: frame 0.
+    void setClock(std::function<unsigned long long()> frameCounter);
+    unsigned long long getFrame() const { return clock_ ? clock_() : 0; }
+
+    // Writes one event to the sink and hands it to every observer. Any code may call it,
+    // observers included; an observer added or removed meanwhile counts from the next event.
     void emit(const std::string& ev, const TraceFields& fields = {});
 
     // Sees every event emitted (the runner's expectations, tests). Returns an id for removal.
@@ -40,10 +46,16 @@ public:
     // Formats one event line (no trailing newline) as the sink receives it.
     static std::string formatLine(double t, unsigned long long frame, const std::string& ev,
                                   const TraceFields& fields);
+    // A value as the line shows it, strings unquoted: what expectations compare against.
+    // Doubles keep six significant digits; NaN and infinities read "null".
+    static std::string formatValue(const TraceValue& value);
+    // A JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
+    static std::string quote(const std::string& text);
 
 private:
     Trace() = default;
     std::function<void(const std::string&)> sink_;
+    std::function<unsigned long long()> clock_;
     std::vector<std::pair<int, Observer>> observers_;
     std::vector<std::pair<int, DumpProvider>> dumpProviders_;
     int nextId_ = 1;

@@ -15,7 +15,8 @@ public:
     static UserDefault& getInstance();
 
     // The folder of the store file: $XDG_DATA_HOME/gullible (default ~/.local/share/gullible),
-    // or what --store gave. Setting it (re)loads the file from there.
+    // or what --store gave. Setting it (re)loads the file from there; without it the default
+    // folder is read on first use, so setting it first leaves the default folder untouched.
     void setDirectory(const std::string& directory);
     const std::string& getDirectory() const { return directory_; }
     std::string getFilePath() const;
@@ -30,10 +31,13 @@ public:
 
 private:
     UserDefault() = default;
-    void load();
+    // Reads the file once, on first use (the values are a cache of it).
+    void ensureLoaded() const;
+    void load() const;
 
     std::string directory_;
-    std::map<std::string, std::variant<int, bool>> values_;
+    mutable bool loaded_ = false;
+    mutable std::map<std::string, std::variant<int, bool>> values_;
 };
 
 }  // namespace eng

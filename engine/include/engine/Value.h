@@ -44,6 +44,9 @@ public:
     const Value& operator[](const std::string& key) const;
     bool hasKey(const std::string& key) const;
 
+    // A shared null value, for lookups that find nothing.
+    static const Value& null();
+
     bool operator==(const Value& o) const;
     bool operator!=(const Value& o) const { return !(*this == o); }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/AudioBackend.h"
+
+namespace eng {
+
+// The game's sound effects and music, by resource name. Requests go to the backend
+// set at start-up (the mixer, or the headless recorder, which is also the default).
+// A missing sound file is logged once and otherwise ignored.
+class AudioEngine {
+public:
+    static AudioEngine& getInstance();
+
+    // Replaces the backend; the old one is shut down. Call at start-up.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& getBackend() { return *backend_; }
+
+    void preloadEffect(const std::string& name);
+    // Returns the sound id (never 0 for an effect that plays).
+    unsigned playEffect(const std::string& name, bool loop = false);
+    void stopAllEffects();
+    // Music loops forever unless told otherwise.
+    void playBackgroundMusic(const std::string& name, bool loop = true);
+    // The music's data stays loaded after a stop.
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    // Shuts the backend down (application end); later requests are recorded silently.
+    void end();
+
+private:
+    AudioEngine();
+    std::string resolve(const std::string& name);
+
+    std::unique_ptr<AudioBackend> backend_;
+    std::set<std::string> reportedMissing_;
+};
+
+}  // namespace eng

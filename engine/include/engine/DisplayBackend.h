@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Renderer.h"
+#include "engine/Types.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+// Where frames are drawn: a window (WindowBackend) or an offscreen surface
+// (HeadlessBackend). A backend makes its renderer the current one: the texture cache
+// creates textures on it and the director draws with it, until the backend is destroyed.
+// Keep one backend at a time.
+class DisplayBackend {
+public:
+    virtual ~DisplayBackend();
+
+    // The renderer frames are drawn with, in design points.
+    Renderer& getRenderer() { return *renderer_; }
+    // Ends a frame: shows it (window) or keeps it for saveScreenshot (headless).
+    virtual void present() = 0;
+    // The size of the target in pixels.
+    Size getPixelSize() const;
+    // Writes what has been drawn so far as a PNG file. Call between drawing and present()
+    // for a window. Logs and returns false on failure.
+    bool saveScreenshot(const std::string& path);
+
+protected:
+    DisplayBackend() = default;
+    // Makes sdlRenderer current; the backend keeps ownership of it.
+    void attach(SDL_Renderer* sdlRenderer);
+    // Undoes attach; call before destroying the SDL renderer.
+    void detach();
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace eng

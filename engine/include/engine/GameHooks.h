@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Types.h"
+
+namespace eng {
+
+// What the game hands its hosts, filled in before a host starts. The window build and the
+// headless runner both start the game through launch; the runner alone uses the rest, for
+// scripted tests. The engine never calls these itself.
+struct GameHooks {
+    static GameHooks& getInstance();
+
+    // Runs the launch set-up and shows the first scene.
+    std::function<void()> launch;
+    // Opens stage world-stage through the scene router, in place of the first scene. Returns
+    // false when it cannot.
+    std::function<bool(int world, int stage)> openStage;
+    // Moves the hero's lower-left corner to a point of the stage and stops it (test set-up).
+    // Returns false when no stage is running.
+    std::function<bool(const Vec2& leftBottom)> placeHero;
+};
+
+}  // namespace eng

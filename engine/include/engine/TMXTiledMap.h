@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/TMXMapInfo.h"
+
+namespace eng {
+
+class TMXLayer;
+
+// A TMX map as nodes: its tile layers are children at z 0, 1, 2 ... in file order (so a
+// child added at z 0 is drawn over the first layer), and its object groups stay data.
+// The map's origin is its lower-left corner; its content size is the map in points.
+class TMXTiledMap : public Node {
+public:
+    // By resource name; null when the map cannot be read (logged once).
+    static TMXTiledMap* create(const std::string& tmxFile);
+    // From a parsed map.
+    static TMXTiledMap* createWithInfo(const TMXMapInfo& info);
+
+    // Size in tiles, and the size of one tile in points.
+    const Size& getMapSize() const { return info_.getMapSize(); }
+    const Size& getTileSize() const { return info_.getTileSize(); }
+    // The first tile layer of that name, or null.
+    TMXLayer* getLayer(const std::string& layerName) const;
+    const std::vector<TMXLayer*>& getLayers() const { return layers_; }
+    // The object group of that name, or null.
+    const TMXObjectGroup* getObjectGroup(const std::string& groupName) const;
+    const std::vector<TMXObjectGroup>& getObjectGroups() const { return info_.getObjectGroups(); }
+    const ValueMap& getProperties() const { return info_.getProperties(); }
+    // A map property, or a null value.
+    const Value& getProperty(const std::string& propertyName) const;
+
+    // Removing a layer directly also drops it from the layer list.
+    void removeChild(Node* child, bool cleanup = true) override;
+
+private:
+    explicit TMXTiledMap(TMXMapInfo info);
+    bool init() override;
+
+    TMXMapInfo info_;
+    std::vector<TMXLayer*> layers_;  // children
+};
+
+}  // namespace eng

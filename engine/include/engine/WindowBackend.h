@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/DisplayBackend.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+// A resizable window with a vsynced renderer. The 800 x 480 design is stretched to the
+// window by scaling each axis on its own (exact fit: no borders, aspect not kept).
+class WindowBackend : public DisplayBackend {
+public:
+    // Opens the window; check isReady() afterwards (no display, no renderer).
+    explicit WindowBackend(const std::string& title);
+    ~WindowBackend() override;
+
+    bool isReady() const { return sdlRenderer_ != nullptr; }
+    // Window-level keys and events: resize (keeps the exact fit), F11 (fullscreen on and
+    // off), F12 (a screenshot into the pictures folder with the next present). Returns true
+    // when the event was one of these and needs nothing more.
+    bool handleEvent(const SDL_Event& event);
+    void toggleFullscreen();
+    void present() override;
+
+    // The user's pictures folder: XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures.
+    static std::string picturesDirectory();
+
+private:
+    void fitToWindow();
+    void saveScreenshotToPictures();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    bool screenshotPending_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#include "engine/AudioEngine.h"
+
+#include "engine/FileUtils.h"
+#include "engine/HeadlessAudioBackend.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+AudioEngine::AudioEngine() : backend_(std::make_unique<HeadlessAudioBackend>()) {}
+
+AudioEngine& AudioEngine::getInstance() {
+    static AudioEngine instance;
+    return instance;
+}
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();
+}
+
+void AudioEngine::preloadEffect(const std::string& name) {
+    backend_->preloadEffect(name, resolve(name));
+}
+
+unsigned AudioEngine::playEffect(const std::string& name, bool loop) {
+    return backend_->playEffect(name, resolve(name), loop);
+}
+
+void AudioEngine::stopAllEffects() {
+    backend_->stopAllEffects();
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    backend_->playBackgroundMusic(name, resolve(name), loop);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    backend_->stopBackgroundMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    backend_->pauseBackgroundMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    backend_->resumeBackgroundMusic();
+}
+
+void AudioEngine::end() {
+    setBackend(nullptr);
+}
+
+std::string AudioEngine::resolve(const std::string& name) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    if (path.empty() && reportedMissing_.insert(name).second)
+        ENG_LOG_WARN("sound \"%s\" not found; it stays silent", name.c_str());
+    return path;
+}
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "engine/GameHooks.h"
+
+namespace eng {
+
+GameHooks& GameHooks::getInstance() {
+    static GameHooks hooks;
+    return hooks;
+}
+
+}  // namespace eng

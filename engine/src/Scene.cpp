@@ -1,0 +1,11 @@
+#include "engine/Scene.h"
+
+namespace eng {
+
+bool Scene::init() {
+    if (!Node::init()) return false;
+    fitToScreen();
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#include "engine/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+TextureCache& TextureCache::getInstance() {
+    // Never destroyed: textures may be released by other statics at exit.
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+void TextureCache::setRenderer(SDL_Renderer* renderer) {
+    if (renderer == renderer_) return;
+    // SDL textures belong to one renderer; nothing made on the old one can be drawn any more.
+    for (Texture* texture : live_) {
+        if (texture->sdl_) SDL_DestroyTexture(texture->sdl_);
+        texture->sdl_ = nullptr;
+    }
+    removeAllTextures();
+    renderer_ = renderer;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (Texture* cached = textureForKey(name)) return cached;
+    if (missing_.count(name)) return nullptr;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!surface) {
+        missing_.insert(name);
+        if (path.empty())
+            ENG_LOG_ERROR("image \"%s\" not found; showing nothing in its place", name.c_str());
+        else
+            ENG_LOG_ERROR("image \"%s\" unreadable (%s); showing nothing in its place", name.c_str(),
+                          IMG_GetError());
+        return nullptr;
+    }
+    Texture* texture = addSurface(name, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Texture* TextureCache::addSurface(const std::string& name, SDL_Surface* surface) {
+    Texture* texture = makeTexture(surface, name);
+    if (!texture) return nullptr;
+    removeTextureForKey(name);
+    textures_[name] = texture;
+    missing_.erase(name);
+    return texture;
+}
+
+Texture* TextureCache::createTexture(SDL_Surface* surface) {
+    Texture* texture = makeTexture(surface, std::string());
+    if (texture) texture->autorelease();
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeAllTextures() {
+    std::map<std::string, Texture*> old;
+    old.swap(textures_);
+    for (auto& entry : old) entry.second->release();
+    missing_.clear();
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) return;
+    Texture* texture = it->second;
+    textures_.erase(it);
+    texture->release();
+}
+
+Texture* TextureCache::makeTexture(SDL_Surface* surface, const std::string& name) {
+    if (!surface) return nullptr;
+    SDL_Texture* sdl = nullptr;
+    if (renderer_) {
+        sdl = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (!sdl) {
+            ENG_LOG_ERROR("image \"%s\" could not be made a texture: %s", name.c_str(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    }
+    auto* texture = new Texture();
+    texture->sdl_ = sdl;
+    texture->width_ = surface->w;
+    texture->height_ = surface->h;
+    texture->path_ = name;
+    live_.insert(texture);
+    return texture;
+}
+
+}  // namespace eng

@@ -1,0 +1,162 @@
+#include "engine/WindowBackend.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
+// One line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures" (the only form the file
+// is written in: quoted, optionally starting with $HOME).
+std::string picturesFromUserDirs(const std::string& file) {
+    std::ifstream in(file);
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        const size_t close = line.find('"', key.size());
+        if (close == std::string::npos) return "";
+        std::string value = line.substr(key.size(), close - key.size());
+        const std::string homeVar = "$HOME";
+        if (value.compare(0, homeVar.size(), homeVar) == 0)
+            value = homeDirectory() + value.substr(homeVar.size());
+        // A value equal to $HOME means the folder is switched off.
+        if (value.empty() || value[0] != '/' || value == homeDirectory() || value == homeDirectory() + "/")
+            return "";
+        return value;
+    }
+    return "";
+}
+
+bool makeDirectories(const std::string& path) {
+    for (size_t slash = 1; slash <= path.size(); ++slash) {
+        if (slash != path.size() && path[slash] != '/') continue;
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENG_LOG_ERROR("no display: %s", SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(Director::kDesignWidth), int(Director::kDesignHeight),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        ENG_LOG_ERROR("window not opened: %s", SDL_GetError());
+        return;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) {
+        ENG_LOG_WARN("no accelerated renderer (%s); drawing in software", SDL_GetError());
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        ENG_LOG_ERROR("no renderer: %s", SDL_GetError());
+        return;
+    }
+    attach(sdlRenderer_);
+    fitToWindow();
+}
+
+WindowBackend::~WindowBackend() {
+    detach();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowBackend::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        fitToWindow();
+        return true;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        if (event.key.keysym.sym == SDLK_F11) {
+            toggleFullscreen();
+            return true;
+        }
+        if (event.key.keysym.sym == SDLK_F12) {
+            screenshotPending_ = true;
+            return true;
+        }
+    }
+    return event.type == SDL_KEYUP && (event.key.keysym.sym == SDLK_F11 || event.key.keysym.sym == SDLK_F12);
+}
+
+void WindowBackend::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        ENG_LOG_WARN("fullscreen not switched: %s", SDL_GetError());
+    fitToWindow();
+}
+
+void WindowBackend::present() {
+    if (!sdlRenderer_) return;
+    // The back buffer is undefined after presenting, so the shot is read first.
+    if (screenshotPending_) {
+        screenshotPending_ = false;
+        saveScreenshotToPictures();
+    }
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+std::string WindowBackend::picturesDirectory() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string config =
+        configHome && configHome[0] == '/' ? std::string(configHome) : homeDirectory() + "/.config";
+    const std::string fromFile = picturesFromUserDirs(config + "/user-dirs.dirs");
+    return fromFile.empty() ? homeDirectory() + "/Pictures" : fromFile;
+}
+
+void WindowBackend::fitToWindow() {
+    int pixelsWide = 0, pixelsHigh = 0, windowWide = 0, windowHigh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(window_, &windowWide, &windowHigh);
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return;
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
+    SDL_RenderSetScale(sdlRenderer_, float(pixelsWide) / Director::kDesignWidth,
+                       float(pixelsHigh) / Director::kDesignHeight);
+    // Mouse events come in window coordinates, which differ from pixels on high-DPI screens.
+    Director::getInstance().setFrameSize(Size(float(windowWide), float(windowHigh)));
+}
+
+void WindowBackend::saveScreenshotToPictures() {
+    const std::string folder = picturesDirectory();
+    if (!makeDirectories(folder)) {
+        ENG_LOG_ERROR("screenshot folder \"%s\" not made: %s", folder.c_str(), std::strerror(errno));
+        return;
+    }
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string path = folder + "/gullible-" + stamp + ".png";
+    struct stat existing;
+    for (int n = 2; stat(path.c_str(), &existing) == 0; ++n)
+        path = folder + "/gullible-" + stamp + "-" + std::to_string(n) + ".png";
+    if (saveScreenshot(path)) ENG_LOG_INFO("screenshot saved to %s", path.c_str());
+}
+
+}  // namespace eng

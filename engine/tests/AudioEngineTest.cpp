@@ -1,0 +1,129 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ResourceTest.h"
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/HeadlessAudioBackend.h"
+#include "engine/SdlAudioBackend.h"
+#include "engine/Trace.h"
+
+namespace eng {
+namespace {
+namespace fs = std::filesystem;
+
+// A short mono 16-bit tone.
+void writeWav(const fs::path& path) {
+    const uint32_t rate = 22050, samples = rate / 10;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 25) % 2 ? 8000 : -8000));
+}
+
+class AudioEngineTest : public ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        dir_ = fs::temp_directory_path() / ("gullible-audio-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        writeWav(dir_ / "Audio_jump.wav");
+        std::ofstream(dir_ / "Audio_broken.mp3") << "this is no sound";
+        FileUtils::getInstance().setSearchPaths({dir_.string()});
+    }
+    void TearDown() override {
+        AudioEngine::getInstance().end();
+        fs::remove_all(dir_);
+        ResourceTest::TearDown();
+    }
+    fs::path dir_;
+};
+
+TEST_F(AudioEngineTest, HeadlessReportsWhatWouldPlay) {
+    std::vector<std::string> events;
+    int id = Trace::getInstance().addObserver([&events](const std::string& ev, const TraceFields& fields) {
+        events.push_back(ev + ":" + std::get<std::string>(fields.at(0).second));
+    });
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+    audio.preloadEffect("Audio_jump.wav");
+    unsigned first = audio.playEffect("Audio_jump.wav");
+    unsigned second = audio.playEffect("Audio_missing.mp3");
+    audio.playEffect("Audio_missing.mp3");
+    audio.playBackgroundMusic("Audio_bgm_1.mp3");
+    audio.pauseBackgroundMusic();
+    audio.resumeBackgroundMusic();
+    audio.stopBackgroundMusic();
+    Trace::getInstance().removeObserver(id);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(events, (std::vector<std::string>{"sfx:Audio_jump.wav", "sfx:Audio_missing.mp3",
+                                                "sfx:Audio_missing.mp3", "bgm:Audio_bgm_1.mp3", "bgm:"}));
+    // Each missing name once.
+    EXPECT_EQ(logs_.size(), 2u);
+}
+
+TEST_F(AudioEngineTest, MixerPlaysStopsAndKeepsMusicLoaded) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = SdlAudioBackend::open();
+    ASSERT_NE(mixer, nullptr);
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackend(std::move(mixer));
+
+    audio.preloadEffect("Audio_jump.wav");
+    unsigned once = audio.playEffect("Audio_jump.wav");
+    unsigned looping = audio.playEffect("Audio_jump.wav", true);
+    EXPECT_NE(once, 0u);
+    EXPECT_NE(looping, 0u);
+    EXPECT_NE(once, looping);
+    EXPECT_EQ(Mix_Playing(static_cast<int>(looping) - 1), 1);
+    audio.stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    audio.playBackgroundMusic("Audio_jump.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio.pauseBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio.resumeBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio.stopBackgroundMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    audio.playBackgroundMusic("Audio_jump.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    EXPECT_TRUE(logs_.empty());
+    EXPECT_EQ(audio.playEffect("Audio_broken.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("Audio_broken.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("Audio_gone.mp3"), 0u);
+    EXPECT_EQ(logs_.size(), 2u);  // one for the undecodable file, one for the missing one
+}
+
+TEST_F(AudioEngineTest, MixerDecodesMp3) {
+    if (std::system("command -v lame >/dev/null 2>&1") != 0) GTEST_SKIP() << "lame absent";
+    std::string command = "lame --quiet '" + (dir_ / "Audio_jump.wav").string() + "' '" +
+                          (dir_ / "Audio_jump.mp3").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = SdlAudioBackend::open();
+    ASSERT_NE(mixer, nullptr);
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackend(std::move(mixer));
+    EXPECT_NE(audio.playEffect("Audio_jump.mp3"), 0u);
+    audio.playBackgroundMusic("Audio_jump.mp3");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(logs_.empty()) << logs_[0];
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,105 @@
+#include "desktop/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWorlds = 4;
+constexpr int kStagesPerWorld = 6;
+
+bool parseStage(const std::string& text, int& world, int& stage) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    long w = std::strtol(begin, &end, 10);
+    if (end == begin || *end != '-') return false;
+    const char* second = end + 1;
+    long s = std::strtol(second, &end, 10);
+    if (end == second || *end != '\0') return false;
+    if (w < 1 || w > kWorlds || s < 1 || s > kStagesPerWorld) return false;
+    world = int(w);
+    stage = int(s);
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& seconds) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    double value = std::strtod(begin, &end);
+    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    seconds = value;
+    return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[], std::string& error) {
+    CommandLine options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
+        } else if (arg == "--store") {
+            if (!value(options.storeDir)) return std::nullopt;
+            if (options.storeDir.empty()) {
+                error = "--store needs a folder";
+                return std::nullopt;
+            }
+        } else if (arg == "--lang") {
+            if (!value(options.language)) return std::nullopt;
+            if (options.language != "en" && options.language != "zh" && options.language != "ja") {
+                error = "--lang takes en, zh or ja, not \"" + options.language + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--stage") {
+            if (!value(text)) return std::nullopt;
+            if (!parseStage(text, options.stageWorld, options.stageNumber)) {
+                error = "--stage takes W-S with W 1 to 4 and S 1 to 6, not \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--script") {
+            if (!value(options.scriptPath)) return std::nullopt;
+        } else if (arg == "--trace") {
+            if (!value(options.tracePath)) return std::nullopt;
+        } else if (arg == "--seconds") {
+            if (!value(text)) return std::nullopt;
+            double seconds = 0;
+            if (!parseSeconds(text, seconds)) {
+                error = "--seconds takes a number of seconds, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.seconds = seconds;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string CommandLine::usage(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "  --headless      run without window or sound device (tests, scripts, screenshots)\n"
+           "  --store DIR     keep the saved game in DIR\n"
+           "  --lang LANG     play in en, zh or ja instead of the system language\n"
+           "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
+           "  --script FILE   headless: play the commands of FILE\n"
+           "  --trace FILE    headless: write the event trace to FILE\n"
+           "  --seconds N     headless: run N seconds of game time\n"
+           "  --help          show this text\n"
+           "  --version       show the version\n";
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The options of one run of the program. Both the window build and the headless runner read
+// them; parse() refuses anything it does not know, so a typo never starts a different run.
+struct CommandLine {
+    bool headless = false;
+    // Folder of the key-value store; empty = the default folder.
+    std::string storeDir;
+    // "en", "zh" or "ja"; empty = the device language.
+    std::string language;
+    // Stage to open in place of the first scene; 0 = none.
+    int stageWorld = 0;
+    int stageNumber = 0;
+    std::string scriptPath;
+    std::string tracePath;
+    // Game seconds to run headless; empty = until the script ends.
+    std::optional<double> seconds;
+    bool showHelp = false;
+    bool showVersion = false;
+
+    bool hasStage() const { return stageWorld > 0; }
+
+    // Reads argv[1..argc-1]. On a bad argument returns nothing and says why in error.
+    static std::optional<CommandLine> parse(int argc, const char* const argv[], std::string& error);
+    // The --help text.
+    static std::string usage(const std::string& program);
+};

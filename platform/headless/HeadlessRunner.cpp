@@ -1,0 +1,264 @@
+#include "headless/HeadlessRunner.h"
+
+#include <cxxabi.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GameHooks.h"
+#include "engine/HeadlessAudioBackend.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Language.h"
+#include "engine/Log.h"
+#include "engine/PadSpots.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+// Input sources of the runner's touches, apart from each other: script ids, pad buttons, taps.
+constexpr int kScriptTouchSource = 1000;
+constexpr int kPadSource = 2000;
+constexpr int kTapSource = 3000;
+
+int padSource(eng::PadButton button) {
+    return kPadSource + static_cast<int>(button);
+}
+
+// The class name of the scene as the trace reports it ("Stage1_1Scene"), namespaces dropped.
+std::string sceneName(const eng::Scene* scene) {
+    if (!scene) return "";
+    const char* mangled = typeid(*scene).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+// The folder of the running executable; resources sit beside it.
+std::string executableFolder() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return ".";
+    const std::string full(path, size_t(length));
+    return full.substr(0, full.rfind('/'));
+}
+
+}  // namespace
+
+int runHeadless(const CommandLine& options) {
+    return HeadlessRunner(options).run();
+}
+
+HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {}
+
+HeadlessRunner::~HeadlessRunner() {
+    tearDown();
+}
+
+int HeadlessRunner::run() {
+    if (!options_.scriptPath.empty()) {
+        std::string error;
+        if (!ScriptParser::parseFile(options_.scriptPath, commands_, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitNotStarted;
+        }
+    }
+    if (!setUp() || !launch()) return kExitNotStarted;
+    for (const ScriptCommand& command : commands_) {
+        if (!execute(command)) return kExitFailed;
+    }
+    if (options_.seconds) {
+        const long long total = ScriptParser::secondsToSteps(*options_.seconds);
+        const auto done = static_cast<long long>(eng::Director::getInstance().getFrameCount());
+        if (total > done) stepFrames(total - done);
+    }
+    tearDown();
+    if (!options_.tracePath.empty() && !traceFile_) {
+        std::fprintf(stderr, "%s: the trace could not be written in full\n", options_.tracePath.c_str());
+        return kExitNotStarted;
+    }
+    return kExitPassed;
+}
+
+bool HeadlessRunner::setUp() {
+    if (!options_.tracePath.empty()) {
+        traceFile_.open(options_.tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile_) {
+            std::fprintf(stderr, "%s: cannot write the trace\n", options_.tracePath.c_str());
+            return false;
+        }
+    }
+    eng::Trace& trace = eng::Trace::getInstance();
+    eng::Director& director = eng::Director::getInstance();
+    trace.setClock([&director] { return director.getFrameCount(); });
+    // Flushed line by line, so a run that crashes still leaves the trace up to the crash.
+    if (traceFile_.is_open()) {
+        trace.setSink([this](const std::string& line) { traceFile_ << line << '\n' << std::flush; });
+    }
+    observerId_ = trace.addObserver(
+        [this](const std::string& ev, const eng::TraceFields& fields) { seen_.emplace_back(ev, fields); });
+    dumpProviderId_ = trace.addDumpProvider([&director](eng::TraceFields& fields) {
+        fields.emplace_back("scene", sceneName(director.getRunningScene()));
+    });
+    // A log line written while the trace itself is busy stays on stderr only.
+    eng::setLogSink([this](eng::LogLevel level, const std::string& text) {
+        if (loggingToTrace_) return;
+        loggingToTrace_ = true;
+        eng::Trace::getInstance().emit("log", {{"level", eng::logLevelName(level)}, {"text", text}});
+        loggingToTrace_ = false;
+    });
+    director.setSceneEnteredCallback([](eng::Scene* scene) {
+        eng::Trace::getInstance().emit("scene", {{"name", sceneName(scene)}});
+    });
+
+    if (!options_.language.empty()) eng::Language::setOverride(options_.language);
+    eng::UserDefault::getInstance().setDirectory(
+        options_.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options_.storeDir);
+    eng::FileUtils::getInstance().setSearchPaths({executableFolder() + "/Resources"});
+    eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
+    backend_ = std::make_unique<eng::HeadlessBackend>();
+    if (!backend_->isReady()) {
+        std::fprintf(stderr, "the headless renderer could not be created\n");
+        return false;
+    }
+    return true;
+}
+
+void HeadlessRunner::tearDown() {
+    eng::Trace& trace = eng::Trace::getInstance();
+    if (observerId_ == 0) return;
+    eng::Director::getInstance().end();
+    // What the launch made but no step drained yet (a run that stopped before its first frame).
+    eng::AutoreleasePool::getInstance().drain();
+    eng::Director::getInstance().setSceneEnteredCallback(nullptr);
+    backend_.reset();
+    eng::setLogSink(nullptr);
+    trace.removeObserver(observerId_);
+    trace.removeDumpProvider(dumpProviderId_);
+    trace.setSink(nullptr);
+    trace.setClock(nullptr);
+    observerId_ = 0;
+    if (traceFile_.is_open()) traceFile_.close();
+}
+
+bool HeadlessRunner::launch() {
+    eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (!hooks.launch) {
+        std::fprintf(stderr, "nothing to launch: the game has not set its launch hook\n");
+        return false;
+    }
+    hooks.launch();
+    if (!options_.hasStage()) return true;
+    if (!hooks.openStage || !hooks.openStage(options_.stageWorld, options_.stageNumber)) {
+        std::fprintf(stderr, "stage %d-%d could not be opened\n", options_.stageWorld, options_.stageNumber);
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessRunner::execute(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    eng::TouchDispatcher& input = eng::TouchDispatcher::getInstance();
+    const int touch = kScriptTouchSource + command.touchId;
+    switch (command.kind) {
+        case Kind::Wait:
+            stepFrames(command.steps);
+            return true;
+        case Kind::Down:
+            input.queueBegan(touch, command.point);
+            return true;
+        case Kind::Move:
+            input.queueMoved(touch, command.point);
+            return true;
+        case Kind::Up:
+            input.queueEnded(touch, command.point);
+            return true;
+        case Kind::Tap:
+            input.queueBegan(kTapSource, command.point);
+            stepFrames(1);
+            input.queueEnded(kTapSource, command.point);
+            return true;
+        case Kind::Press:
+            input.queueBegan(padSource(command.button), eng::padSpot(command.button).location);
+            return true;
+        case Kind::Release:
+            input.queueEnded(padSource(command.button), eng::padSpot(command.button).location);
+            return true;
+        case Kind::KeyBack:
+            input.queueBackKey();
+            return true;
+        case Kind::Place: {
+            const auto& place = eng::GameHooks::getInstance().placeHero;
+            if (place && place(command.point)) return true;
+            ENG_LOG_ERROR("place: no stage is running");
+            return fail(command, "place needs a running stage");
+        }
+        case Kind::Shot:
+            return saveShot(command.file) || fail(command, "screenshot " + command.file + " not written");
+        case Kind::Dump: {
+            const std::string line = eng::Trace::getInstance().dump();
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            return true;
+        }
+        case Kind::Expect:
+            if (awaitEvent(command.pattern, command.steps)) return true;
+            return fail(
+                command,
+                "expected " + command.pattern.describe() +
+                    (command.steps > 0
+                         ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
+                         : std::string()) +
+                    ", not seen");
+        case Kind::ExpectNot:
+            if (!hasSeen(command.pattern)) return true;
+            return fail(command, "did not expect " + command.pattern.describe() + ", but it was seen");
+    }
+    return true;
+}
+
+void HeadlessRunner::stepFrames(long long steps) {
+    eng::Director& director = eng::Director::getInstance();
+    for (long long i = 0; i < steps; ++i) {
+        if (director.isAnimating()) director.step();
+    }
+}
+
+bool HeadlessRunner::hasSeen(const EventPattern& pattern) const {
+    for (const auto& [ev, fields] : seen_) {
+        if (pattern.matches(ev, fields)) return true;
+    }
+    return false;
+}
+
+bool HeadlessRunner::awaitEvent(const EventPattern& pattern, long long steps) {
+    if (hasSeen(pattern)) return true;
+    for (long long i = 0; i < steps; ++i) {
+        const size_t before = seen_.size();
+        stepFrames(1);
+        for (size_t k = before; k < seen_.size(); ++k) {
+            if (pattern.matches(seen_[k].first, seen_[k].second)) return true;
+        }
+    }
+    return false;
+}
+
+bool HeadlessRunner::saveShot(const std::string& file) {
+    eng::Director::getInstance().drawScene();
+    backend_->present();
+    return backend_->saveScreenshot(file);
+}
+
+bool HeadlessRunner::fail(const ScriptCommand& command, const std::string& message) const {
+    std::fprintf(stderr, "%s:%d: %s\n", options_.scriptPath.c_str(), command.line, message.c_str());
+    return false;
+}

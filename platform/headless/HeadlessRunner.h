@@ -1,0 +1,61 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "engine/Trace.h"
+#include "headless/ScriptParser.h"
+
+namespace eng {
+class HeadlessBackend;
+}
+
+// Runs the game without a window or sound device: the launch set-up through eng::GameHooks,
+// then the script's commands, stepping the director 1/60 s per frame back to back. Same input,
+// same trace, every run. Only "dump" lines go to stdout; messages go to stderr.
+//
+// Exit status: 0 when the script ran to its end and every expectation held; 1 when a command
+// failed (its line is named); 2 when the run could not start (bad script, unwritable trace,
+// no renderer, nothing to launch).
+int runHeadless(const CommandLine& options);
+
+class HeadlessRunner {
+public:
+    static constexpr int kExitPassed = 0;
+    static constexpr int kExitFailed = 1;
+    static constexpr int kExitNotStarted = 2;
+
+    explicit HeadlessRunner(const CommandLine& options);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // The whole run, once; returns the exit status.
+    int run();
+
+private:
+    bool setUp();
+    void tearDown();
+    bool launch();
+    // Runs one command; false when it failed the run (the message is already out).
+    bool execute(const ScriptCommand& command);
+    void stepFrames(long long steps);
+    bool hasSeen(const EventPattern& pattern) const;
+    // Steps until the event is seen or steps have run; whether it was seen.
+    bool awaitEvent(const EventPattern& pattern, long long steps);
+    bool saveShot(const std::string& file);
+    bool fail(const ScriptCommand& command, const std::string& message) const;
+
+    const CommandLine& options_;
+    std::vector<ScriptCommand> commands_;
+    std::ofstream traceFile_;
+    std::unique_ptr<eng::HeadlessBackend> backend_;
+    std::vector<std::pair<std::string, eng::TraceFields>> seen_;
+    int observerId_ = 0;
+    int dumpProviderId_ = 0;
+    bool loggingToTrace_ = false;
+};

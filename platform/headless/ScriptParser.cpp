@@ -1,0 +1,303 @@
+#include "headless/ScriptParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Director.h"
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct CommandSpec {
+    const char* name;
+    Kind kind;
+    const char* usage;
+};
+
+constexpr CommandSpec kCommands[] = {
+    {"wait", Kind::Wait, "wait SECONDS"},
+    {"down", Kind::Down, "down ID X Y"},
+    {"move", Kind::Move, "move ID X Y"},
+    {"up", Kind::Up, "up ID X Y"},
+    {"tap", Kind::Tap, "tap X Y"},
+    {"press", Kind::Press, "press left|right|fn|fn-top"},
+    {"release", Kind::Release, "release left|right|fn|fn-top"},
+    {"key", Kind::KeyBack, "key back"},
+    {"place", Kind::Place, "place X Y"},
+    {"shot", Kind::Shot, "shot FILE.png"},
+    {"dump", Kind::Dump, "dump"},
+    {"expect", Kind::Expect, "expect EVENT [FIELD=VALUE ...] [within SECONDS]"},
+    {"expect-not", Kind::ExpectNot, "expect-not EVENT [FIELD=VALUE ...]"},
+};
+
+// Longer waits are typos (a frame count written as seconds, say), not tests.
+constexpr double kMaxSeconds = 24 * 3600;
+
+// Splits a line into words; a comment ends it. Returns false on an unclosed quote.
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                word += line[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == '#') {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            inWord = true;
+            if (c == '"') {
+                quoted = true;
+            } else {
+                word += c;
+            }
+        }
+    }
+    if (quoted) {
+        error = "unclosed double quote";
+        return false;
+    }
+    if (inWord) words.push_back(word);
+    return true;
+}
+
+bool parseNumber(const std::string& text, double& value, std::string& error) {
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+        error = "\"" + text + "\" is not a number";
+        return false;
+    }
+    return true;
+}
+
+bool parseSeconds(const std::string& text, long long& steps, std::string& error) {
+    double seconds = 0;
+    if (!parseNumber(text, seconds, error)) return false;
+    if (seconds < 0 || seconds > kMaxSeconds) {
+        error = "seconds must lie between 0 and 86400, not " + text;
+        return false;
+    }
+    steps = ScriptParser::secondsToSteps(seconds);
+    return true;
+}
+
+bool parsePoint(const std::string& x, const std::string& y, bool onScreen, eng::Vec2& point,
+                std::string& error) {
+    double px = 0;
+    double py = 0;
+    if (!parseNumber(x, px, error) || !parseNumber(y, py, error)) return false;
+    const bool inside =
+        px >= 0 && px <= eng::Director::kDesignWidth && py >= 0 && py <= eng::Director::kDesignHeight;
+    if (onScreen && !inside) {
+        error = "(" + x + ", " + y + ") lies off the 800 x 480 screen";
+        return false;
+    }
+    point = eng::Vec2(static_cast<float>(px), static_cast<float>(py));
+    return true;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isFieldName(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ScriptParser::parse(const std::string& text, const std::string& name,
+                         std::vector<ScriptCommand>& commands, std::string& error) {
+    ScriptParser parser;
+    std::vector<ScriptCommand> parsed;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::vector<std::string> words;
+        std::string problem;
+        ScriptCommand command;
+        command.line = number;
+        const bool ok = splitWords(line, words, problem) &&
+                        (words.empty() || parser.parseCommand(words, command, problem));
+        if (!ok) {
+            error = name + ":" + std::to_string(number) + ": " + problem;
+            commands.clear();
+            return false;
+        }
+        if (!words.empty()) parsed.push_back(std::move(command));
+    }
+    commands = std::move(parsed);
+    return true;
+}
+
+bool ScriptParser::parseFile(const std::string& path, std::vector<ScriptCommand>& commands,
+                             std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (!(file && text << file.rdbuf())) {
+        error = path + ": cannot read the script";
+        commands.clear();
+        return false;
+    }
+    return parse(text.str(), path, commands, error);
+}
+
+long long ScriptParser::secondsToSteps(double seconds) {
+    return std::llround(seconds / eng::Director::kStep);
+}
+
+bool ScriptParser::parseCommand(const std::vector<std::string>& words, ScriptCommand& command,
+                                std::string& error) {
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& candidate : kCommands) {
+        if (words[0] == candidate.name) spec = &candidate;
+    }
+    if (!spec) {
+        error = "unknown command \"" + words[0] + "\"";
+        return false;
+    }
+    command.kind = spec->kind;
+    const auto usage = [&](size_t count) {
+        if (words.size() == count) return true;
+        error = std::string("usage: ") + spec->usage;
+        return false;
+    };
+    switch (spec->kind) {
+        case Kind::Wait:
+            return usage(2) && parseSeconds(words[1], command.steps, error);
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            return usage(4) && parseTouch(words, command, error);
+        case Kind::Tap:
+            return usage(3) && parsePoint(words[1], words[2], true, command.point, error);
+        case Kind::Press:
+        case Kind::Release:
+            return usage(2) && parsePad(words, command, error);
+        case Kind::KeyBack:
+            if (usage(2) && words[1] == "back") return true;
+            error = std::string("usage: ") + spec->usage;
+            return false;
+        case Kind::Place:
+            return usage(3) && parsePoint(words[1], words[2], false, command.point, error);
+        case Kind::Shot:
+            if (!usage(2)) return false;
+            if (words[1].size() <= 4 || !endsWith(words[1], ".png")) {
+                error = "shot writes a .png file, not \"" + words[1] + "\"";
+                return false;
+            }
+            command.file = words[1];
+            return true;
+        case Kind::Dump:
+            return usage(1);
+        case Kind::Expect:
+        case Kind::ExpectNot:
+            if (words.size() < 2) return usage(2);
+            return parseExpect(words, command, error);
+    }
+    return false;
+}
+
+bool ScriptParser::parseTouch(const std::vector<std::string>& words, ScriptCommand& command,
+                              std::string& error) {
+    const std::string& id = words[1];
+    const char* end = id.data() + id.size();
+    auto result = std::from_chars(id.data(), end, command.touchId);
+    if (result.ec != std::errc() || result.ptr != end || command.touchId < 0 ||
+        command.touchId > kMaxTouchId) {
+        error = "touch id must be a whole number from 0 to " + std::to_string(kMaxTouchId) + ", not \"" + id +
+                "\"";
+        return false;
+    }
+    if (!parsePoint(words[2], words[3], true, command.point, error)) return false;
+    const bool down = touchesDown_.count(command.touchId) > 0;
+    if (command.kind == Kind::Down && down) {
+        error = "touch " + id + " is already down";
+        return false;
+    }
+    if (command.kind != Kind::Down && !down) {
+        error = "touch " + id + " is not down";
+        return false;
+    }
+    if (command.kind == Kind::Down) touchesDown_.insert(command.touchId);
+    if (command.kind == Kind::Up) touchesDown_.erase(command.touchId);
+    return true;
+}
+
+bool ScriptParser::parsePad(const std::vector<std::string>& words, ScriptCommand& command,
+                            std::string& error) {
+    const eng::PadSpot* spot = eng::findPadSpot(words[1].c_str());
+    if (!spot) {
+        error = "no pad button \"" + words[1] + "\" (left, right, fn or fn-top)";
+        return false;
+    }
+    command.button = spot->button;
+    const bool held = buttonsHeld_.count(spot->button) > 0;
+    if (command.kind == Kind::Press && held) {
+        error = words[1] + " is already pressed";
+        return false;
+    }
+    if (command.kind == Kind::Release && !held) {
+        error = words[1] + " is not pressed";
+        return false;
+    }
+    if (command.kind == Kind::Press) {
+        buttonsHeld_.insert(spot->button);
+    } else {
+        buttonsHeld_.erase(spot->button);
+    }
+    return true;
+}
+
+bool ScriptParser::parseExpect(const std::vector<std::string>& words, ScriptCommand& command,
+                               std::string& error) {
+    size_t fieldsEnd = words.size();
+    if (words.back() == "within") {
+        error = "within needs SECONDS";
+        return false;
+    }
+    if (words.size() >= 3 && words[words.size() - 2] == "within") {
+        if (command.kind == Kind::ExpectNot) {
+            error = "expect-not takes no \"within\": it checks what has been seen";
+            return false;
+        }
+        if (!parseSeconds(words.back(), command.steps, error)) return false;
+        fieldsEnd -= 2;
+    }
+    if (!isFieldName(words[1])) {
+        error = "\"" + words[1] + "\" is not an event name";
+        return false;
+    }
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (size_t i = 2; i < fieldsEnd; ++i) {
+        const size_t equals = words[i].find('=');
+        const std::string key = words[i].substr(0, equals);
+        if (equals == std::string::npos || !isFieldName(key)) {
+            error = "\"" + words[i] + "\" is not FIELD=VALUE";
+            return false;
+        }
+        fields.emplace_back(key, words[i].substr(equals + 1));
+    }
+    command.pattern = EventPattern(words[1], std::move(fields));
+    return true;
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "desktop/CommandLine.h"
+
+namespace {
+
+std::optional<CommandLine> parseArgs(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "gullible");
+    return CommandLine::parse(int(args.size()), args.data(), error);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto options = parseArgs({"--headless", "--store", "/tmp/s", "--lang", "zh", "--stage", "4-6", "--script",
+                              "a.txt", "--trace", "t.jsonl", "--seconds", "2.5"},
+                             error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->storeDir, "/tmp/s");
+    EXPECT_EQ(options->language, "zh");
+    EXPECT_TRUE(options->hasStage());
+    EXPECT_EQ(options->stageWorld, 4);
+    EXPECT_EQ(options->stageNumber, 6);
+    EXPECT_EQ(options->scriptPath, "a.txt");
+    EXPECT_EQ(options->tracePath, "t.jsonl");
+    EXPECT_DOUBLE_EQ(options->seconds.value_or(-1), 2.5);
+}
+
+TEST(CommandLine, DefaultsWhenEmpty) {
+    std::string error;
+    auto options = parseArgs({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->headless);
+    EXPECT_FALSE(options->hasStage());
+    EXPECT_FALSE(options->seconds);
+    EXPECT_TRUE(options->storeDir.empty());
+}
+
+TEST(CommandLine, RefusesBadArguments) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--stage", "5-1"},   {"--stage", "1-7"},  {"--stage", "0-1"},
+        {"--stage", "1-1x"},  {"--stage", "11"},   {"--stage", "-1-1"},
+        {"--lang", "fr"},     {"--seconds", "-1"}, {"--seconds", "x"},
+        {"--seconds", "nan"}, {"--store"},         {"--store", ""},
+        {"--script"},         {"--frobnicate"},    {"--headless", "extra"},
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        EXPECT_FALSE(parseArgs(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+}  // namespace
