@@ -1,5 +1,5 @@
-// Every effect and music file decodes through SDL_mixer, the game's audio backend, lasts as long as
-// its recipe says, and every music track loops without a click.
+// Every effect and music file plays through the engine's mixer backend, decodes to as long as its
+// recipe says, and every music track loops without a click.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/SdlAudioBackend.h"
 
-constexpr int kRate = 44100;
+namespace {
 
 struct Recipe {
     std::string name;
@@ -46,18 +48,18 @@ std::string resource(const std::string& name) {
 class SoundFilesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        Mix_Init(MIX_INIT_MP3);
-        // Mono 16-bit at the files' own rate, so a chunk holds the decoded samples unchanged.
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto mixer = eng::SdlAudioBackend::open();
+        ASSERT_NE(mixer, nullptr);
+        eng::AudioEngine::getInstance().setBackend(std::move(mixer));
+        eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate_, &format, &channels_);
+        ASSERT_EQ(format, AUDIO_S16SYS);
     }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    static void TearDownTestSuite() { eng::AudioEngine::getInstance().end(); }
 
+    // The first channel's samples, as the mixer holds them once decoded.
     static std::vector<Sint16> decode(const std::string& name) {
         Mix_Chunk* chunk = Mix_LoadWAV(resource(name).c_str());
         if (!chunk) {
@@ -65,11 +67,18 @@ protected:
             return {};
         }
         const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-        std::vector<Sint16> out(samples, samples + chunk->alen / sizeof(Sint16));
+        std::vector<Sint16> out;
+        for (size_t i = 0; i < chunk->alen / sizeof(Sint16); i += channels_) out.push_back(samples[i]);
         Mix_FreeChunk(chunk);
         return out;
     }
+
+    static int rate_;
+    static int channels_;
 };
+
+int SoundFilesTest::rate_ = 0;
+int SoundFilesTest::channels_ = 1;
 
 TEST_F(SoundFilesTest, EverySoundTheGamePlaysIsBuiltAndMusicLoops) {
     std::set<std::string> effects = {"Audio_ao.mp3",
@@ -96,12 +105,27 @@ TEST_F(SoundFilesTest, EverySoundTheGamePlaysIsBuiltAndMusicLoops) {
     EXPECT_EQ(builtMusic, music);
 }
 
+TEST_F(SoundFilesTest, EachPlaysThroughTheAudioEngine) {
+    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
+    for (const Recipe& r : readRecipes()) {
+        SCOPED_TRACE(r.name);
+        if (r.loop) {
+            audio.playBackgroundMusic(r.name);
+            EXPECT_EQ(Mix_PlayingMusic(), 1);
+            audio.stopBackgroundMusic();
+        } else {
+            EXPECT_NE(audio.playEffect(r.name), 0u);
+            audio.stopAllEffects();
+        }
+    }
+}
+
 TEST_F(SoundFilesTest, DecodedLengthMatchesTheRecipe) {
     // Encoder delay and padding would add tens of milliseconds; the files carry gapless metadata.
     for (const Recipe& r : readRecipes()) {
         SCOPED_TRACE(r.name);
         std::vector<Sint16> samples = decode(r.name);
-        EXPECT_NEAR(double(samples.size()) / kRate, r.seconds, 0.002);
+        EXPECT_NEAR(double(samples.size()) / rate_, r.seconds, 0.002);
         if (r.loop) {
             Mix_Music* track = Mix_LoadMUS(resource(r.name).c_str());
             ASSERT_NE(track, nullptr) << Mix_GetError();
