@@ -70,7 +70,8 @@ def variant(name, suffix):
 
 
 def atlas_frames(resources):
-    frames = set()
+    """Frame name -> its original size, from the atlases in the folder."""
+    frames = {}
     for file in os.listdir(resources):
         if file.endswith(".plist"):
             try:
@@ -79,7 +80,9 @@ def atlas_frames(resources):
             except Exception:  # a broken list is reported by the game's own loader, not here
                 continue
             if isinstance(data, dict) and isinstance(data.get("frames"), dict):
-                frames.update(data["frames"])
+                for name, frame in data["frames"].items():
+                    numbers = re.findall(r"-?\d+", str(frame.get("sourceSize") or frame.get("frame", "")))
+                    frames[name] = tuple(int(n) for n in numbers[-2:]) if len(numbers) >= 2 else None
     return frames
 
 
@@ -115,7 +118,8 @@ def check(resources, pictures, formats, roots):
                     if not present(variant(name, suffix)):
                         misses.append(f"{where}: {variant(name, suffix)} (language variant of {name}) is missing")
 
-    sizes = {}
+    # Atlas frames are pictures too: they are checked like loose ones.
+    sizes = {name: size for name, size in frames.items() if size}
     for file in sorted(os.listdir(resources)):
         if file.endswith(PICTURE_SUFFIXES):
             try:

@@ -83,18 +83,21 @@ class CheckResourcesTest(unittest.TestCase):
                 write_png(os.path.join(self.resources, "Cloud_normal.png"), *size)
                 self.assertEqual(self.run_check() == [], ok)
 
-    def test_atlas_frames_and_map_tile_sets_count(self):
-        frame = pnglib.Image(48, 48)
-        _, rects = atlas.pack({"Hero_idle_right.png": frame})
+    def test_atlas_frames_and_map_tile_sets_are_checked(self):
+        self.pictures.append(["Hero_idle_right.png", "48", "48", "no", "-"])
+        self.pictures.append(["Hero_cry_right.png", "*", "*", "no", "Hero_idle_right.png"])
+        _, rects = atlas.pack({"Hero_idle_right.png": pnglib.Image(48, 48), "Hero_cry_right.png": pnglib.Image(48, 40)})
         with open(os.path.join(self.resources, "Hero_image.plist"), "wb") as f:
-            f.write(atlas.frame_list(rects, "Hero_image.png", (64, 64)))
+            f.write(atlas.frame_list(rects, "Hero_image.png", (128, 64)))
         for name, image in [("TMX_1_1.tmx", "Tile_source.png"), ("TMX_1_2.tmx", "Tile_other.png")]:
             with open(os.path.join(self.resources, name), "w") as f:
                 f.write(f'<map><tileset firstgid="1"><image source="{image}" width="208" height="208"/></tileset></map>')
         write_png(os.path.join(self.resources, "Tile_source.png"), 192, 192)
         self.code_names("Hero_idle_right.png", "TMX_1_1.tmx", "TMX_1_2.tmx")
-        self.assertEqual(self.run_check(), ["TMX_1_1.tmx declares Tile_source.png as 208x208, it is 192x192",
-                                            "TMX_1_2.tmx: tile-set image Tile_other.png is missing"])
+        self.assertEqual(self.run_check(), [
+            "Hero_cry_right.png is 48x40 but is swapped with Hero_idle_right.png, which is 48x48",
+            "TMX_1_1.tmx declares Tile_source.png as 208x208, it is 192x192",
+            "TMX_1_2.tmx: tile-set image Tile_other.png is missing"])
 
 
 if __name__ == "__main__":
