@@ -36,6 +36,8 @@ PEAK = {"effect": 0.85, "music": 0.55}
 NOTE = re.compile(r"^([A-G])([#b]?)(-?\d)$")
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 WAVES = ("square", "triangle", "sine", "saw", "noise")
+# What a mistyped recipe raises; each is reported with the recipe's name.
+RECIPE_ERRORS = (BuildError, KeyError, ValueError, TypeError, AttributeError, ZeroDivisionError)
 
 
 def frequency(name):
@@ -255,8 +257,8 @@ def build(job):
             raise BuildError(f"lame failed: {result.stderr.strip()}")
         os.replace(mp3 + ".tmp", mp3)
         return None
-    except (BuildError, KeyError, ValueError, json.JSONDecodeError) as e:
-        return f"{recipe_path}: {e}"
+    except RECIPE_ERRORS as e:
+        return f"{recipe_path}: {type(e).__name__}: {e}"
 
 
 def describe(recipe_path):
@@ -286,8 +288,8 @@ def main():
     for path in sorted(args.recipes):
         try:
             name, seconds, loop = describe(path)
-        except (KeyError, ValueError, json.JSONDecodeError) as e:
-            errors.append(f"{path}: {e}")
+        except RECIPE_ERRORS as e:
+            errors.append(f"{path}: {type(e).__name__}: {e}")
             continue
         if name in outputs:
             errors.append(f"{path}: {name} is also made by {outputs[name]}")
