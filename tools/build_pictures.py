@@ -42,24 +42,30 @@ def svg_size(path):
     return tuple(size)
 
 
-def referenced_files(svg, seen=None):
-    """Files an SVG pulls in (images, external uses), followed through, so that a picture made
-    from another one (a mirrored frame) is rendered again when that one changes."""
-    seen = set() if seen is None else seen
+def references(svg):
+    """Paths of the files an SVG pulls in directly (images, external uses), found or not."""
     try:
         root = ET.parse(svg).getroot()
     except ET.ParseError:
-        return seen  # reported when the picture itself is rendered
+        return []  # reported when the picture itself is rendered
+    found = []
     for element in root.iter():
         for attr in ("href", XLINK_HREF):
             target = element.get(attr, "").split("#")[0]
-            if not target or ":" in target:
-                continue
-            path = os.path.normpath(os.path.join(os.path.dirname(svg), target))
-            if path not in seen and os.path.isfile(path):
-                seen.add(path)
-                if path.endswith(".svg"):
-                    referenced_files(path, seen)
+            if target and ":" not in target:
+                found.append(os.path.normpath(os.path.join(os.path.dirname(svg), target)))
+    return found
+
+
+def referenced_files(svg, seen=None):
+    """Files an SVG pulls in, followed through, so that a picture made from another one (a
+    mirrored frame) is rendered again when that one changes."""
+    seen = set() if seen is None else seen
+    for path in references(svg):
+        if path not in seen and os.path.isfile(path):
+            seen.add(path)
+            if path.endswith(".svg"):
+                referenced_files(path, seen)
     return seen
 
 
@@ -69,6 +75,10 @@ def inputs_of(svg):
 
 def render(svg, png):
     size = svg_size(svg)
+    # rsvg-convert would leave the part out and say nothing.
+    missing = [path for path in references(svg) if not os.path.isfile(path)]
+    if missing:
+        raise BuildError(f"{svg}: refers to {', '.join(missing)}, which does not exist")
     os.makedirs(os.path.dirname(png), exist_ok=True)
     run(["rsvg-convert", "--format", "png", "--output", png + ".tmp", svg])
     got = pnglib.read_size(png + ".tmp")

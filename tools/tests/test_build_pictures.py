@@ -110,6 +110,10 @@ class BuildPicturesTest(unittest.TestCase):
              "Saw_72x12"),
             ("a size in points", {"props/Brick.svg": svg(48, 48, unit="pt")}, 'whole-pixel width (got "48pt")'),
             ("broken XML", {"props/Brick.svg": "<svg"}, "not well-formed SVG"),
+            ("a mirrored frame whose original is gone",
+             {"hero/Hero_idle_left.svg": '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">'
+                                         '<image href="Hero_idle_right.svg" width="48" height="48"/></svg>'},
+             "Hero_idle_right.svg, which does not exist"),
         ]
         for label, files, message in cases:
             with self.subTest(label):
