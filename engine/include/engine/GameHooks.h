@@ -7,8 +7,8 @@
 namespace eng {
 
 // What the game hands its hosts, filled in before a host starts. The window build and the
-// headless runner both start the game through launch; the runner alone uses the rest, for
-// scripted tests. The engine never calls these itself.
+// headless runner both start the game through launch; openStage and placeHero serve the
+// runner's scripted tests. The engine never calls these itself.
 struct GameHooks {
     static GameHooks& getInstance();
 
@@ -20,6 +20,12 @@ struct GameHooks {
     // Moves the hero's lower-left corner to a point of the stage and stops it (test set-up).
     // Returns false when no stage is running.
     std::function<bool(const Vec2& leftBottom)> placeHero;
+    // The application went to the background (window minimised or focus lost) or came back.
+    // Hosts stop and restart the frame loop themselves when these are not set.
+    std::function<void()> enterBackground;
+    std::function<void()> enterForeground;
+    // The program is about to end: last chance to shut services down.
+    std::function<void()> shutdown;
 };
 
 }  // namespace eng
