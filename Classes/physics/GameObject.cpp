@@ -39,7 +39,7 @@ bool GameObject::initWithImageAndType(const char* image, int type) {
 GameObject::~GameObject() {
     // Normally the world goes first and takes the body along; an object freed while its
     // world still steps must not leave a body that points at it.
-    if (body_ && B2Tool::isWorldAlive(world_)) {
+    if (B2Tool::isBodyAlive(world_, body_)) {
         B2Tool::setSpriteOfBody(body_, nullptr);
         if (!world_->IsLocked()) world_->DestroyBody(body_);
     }
