@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kChipType = 1;
 const char* const kChipImage = "BrickChip.png";
 const char* const kBrokenSound = "Audio_brick_broken.mp3";
 
@@ -25,7 +24,7 @@ const Chip kChips[] = {
 
 bool GameObject::init() {
     if (!Sprite::init()) return false;
-    setType(0);
+    setType(kTypePlain);
     return true;
 }
 
@@ -192,7 +191,7 @@ void GameObject::throwChips() {
     for (const Chip& spec : kChips) {
         GameObject* chip = GameObject::create();
         chip->initWithFile(kChipImage);
-        chip->setType(kChipType);
+        chip->setType(kTypeChip);
         chip->setPosition(origin + spec.offset);
         chip->createBox2dObjectWithPolyShape(world_, -1, -1);
         chip->getBody()->SetType(b2_dynamicBody);
