@@ -20,6 +20,12 @@ struct GameHooks {
     // Moves the hero's lower-left corner to a point of the stage and stops it (test set-up).
     // Returns false when no stage is running.
     std::function<bool(const Vec2& leftBottom)> placeHero;
+    // The application went to the background (window minimised or focus lost) or came back.
+    // Hosts stop and restart the frame loop themselves when these are not set.
+    std::function<void()> enterBackground;
+    std::function<void()> enterForeground;
+    // The program is about to end: last chance to shut services down.
+    std::function<void()> shutdown;
 };
 
 }  // namespace eng

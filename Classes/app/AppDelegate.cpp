@@ -1,0 +1,94 @@
+#include "app/AppDelegate.h"
+
+#include <limits>
+
+#include "app/AudioManager.h"
+#include "app/GameConfig.h"
+#include "app/LocalizeManager.h"
+#include "app/PlatformHandler.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/GameHooks.h"
+#include "engine/NotificationCenter.h"
+#include "engine/UserDefault.h"
+#include "menus/StageStartupCGScene.h"
+#include "menus/StartupScene.h"
+
+namespace {
+AppDelegate*& application() {
+    static AppDelegate* instance = nullptr;
+    return instance;
+}
+}  // namespace
+
+void AppDelegate::rendererInit(int widthPixels, int heightPixels) {
+    eng::Director& director = eng::Director::getInstance();
+    if (!application()) {
+        director.setFrameSize(eng::Size(float(widthPixels), float(heightPixels)));
+        application() = new AppDelegate();
+        application()->applicationDidFinishLaunching();
+        return;
+    }
+    // The surface was rebuilt: our renderer keeps its textures, so only the notification is left.
+    eng::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
+}
+
+AppDelegate* AppDelegate::getInstance() { return application(); }
+
+void AppDelegate::shutdown() {
+    delete application();
+    application() = nullptr;
+}
+
+void AppDelegate::installHooks() {
+    eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    hooks.launch = [] {
+        const eng::Size& frame = eng::Director::getInstance().getFrameSize();
+        rendererInit(int(frame.width), int(frame.height));
+    };
+    hooks.enterBackground = [] {
+        if (application()) application()->applicationDidEnterBackground();
+    };
+    hooks.enterForeground = [] {
+        if (application()) application()->applicationWillEnterForeground();
+    };
+    hooks.shutdown = [] { shutdown(); };
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    PlatformHandler* platform = PlatformHandler::getInstance();
+    platform->getOnlineKey();
+    platform->initInterstitialAd();
+
+    // The design size (800 x 480, exact fit) and the 2D projection are the director's own.
+    eng::Director& director = eng::Director::getInstance();
+    director.setAnimationInterval(1.0 / 60);
+    LocalizeManager::sharedInstance()->initLoad();
+
+    eng::UserDefault& store = eng::UserDefault::getInstance();
+    if (store.getBoolForKey("FIRST_LAUNCH", true)) {
+        store.setBoolForKey("FIRST_LAUNCH", false);
+        store.flush();
+        director.runWithScene(StageStartupCGScene::create());
+    } else {
+        director.runWithScene(StartupScene::create());
+    }
+
+    int launches = store.getIntegerForKey("Launch_Count", 0);
+    store.setIntegerForKey("Launch_Count", launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
+    store.flush();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance().stopAnimation();
+    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance().startAnimation();
+    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Home);
+}
+
+AppDelegate::~AppDelegate() { eng::AudioEngine::getInstance().end(); }
