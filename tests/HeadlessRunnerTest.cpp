@@ -97,6 +97,7 @@ protected:
             options_.scriptPath = (dir_ / "s.txt").string();
             std::ofstream(options_.scriptPath) << script;
         }
+        fs::remove(options_.tracePath);
         Outcome outcome;
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
@@ -180,6 +181,13 @@ TEST_F(HeadlessRunnerTest, FailuresNameTheLineAndStopTheRun) {
         EXPECT_EQ(launches_, c.launches) << c.script;
         for (const auto& line : outcome.trace)
             EXPECT_EQ(line.find("\"back\""), std::string::npos) << c.script;
+        if (c.status == 1) {
+            ASSERT_FALSE(outcome.trace.empty());
+            EXPECT_NE(outcome.trace.back().find(R"("ev":"log","level":"error")"), std::string::npos)
+                << "the trace ends with the reason";
+        } else {
+            EXPECT_TRUE(outcome.trace.empty()) << "a rejected script runs nothing";
+        }
     }
 }
 
@@ -245,12 +253,15 @@ TEST_F(HeadlessRunnerTest, RunsThatCannotStartSaySoWithStatusTwo) {
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_NE(unwritable.err.find("cannot write the trace"), std::string::npos);
     EXPECT_EQ(launches_, 0);
+}
 
-    options_.tracePath.clear();
+TEST_F(HeadlessRunnerTest, WithoutALaunchHookTheSmokeSceneRuns) {
     eng::GameHooks::getInstance().launch = nullptr;
-    const Outcome unlaunched = run("wait 1\n");
-    EXPECT_EQ(unlaunched.status, 2);
-    EXPECT_NE(unlaunched.err.find("nothing to launch"), std::string::npos);
+    const Outcome outcome = run("tap 400 230\nwait 0.1\ndump\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_FALSE(outcome.trace.empty());
+    EXPECT_EQ(outcome.trace.front(), R"({"t":0.000,"frame":0,"ev":"scene","name":"SmokeScene"})");
+    EXPECT_EQ(outcome.trace.back(), R"({"t":0.117,"frame":7,"ev":"dump","scene":"SmokeScene"})");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 using tinyxml2::XMLElement;
 
-// Far beyond any stage; bounds what a hostile file can make us allocate.
+// Far beyond any stage (over all layers); bounds what a hostile file can make us allocate.
 constexpr long long kMaxTiles = 1 << 22;
 constexpr int kMaxDimension = 1 << 16;
 
@@ -134,13 +134,13 @@ std::vector<uint32_t> readXmlTiles(const XMLElement* data, size_t count) {
     return gids;
 }
 
-TMXLayerInfo readLayer(const XMLElement* e, const Size& mapSize) {
+TMXLayerInfo readLayer(const XMLElement* e, const Size& mapSize, long long& tilesLeft) {
     TMXLayerInfo layer;
     layer.name = attribute(e, "name");
     layer.width = intAttribute(e, "width", static_cast<int>(mapSize.width), 1, kMaxDimension);
     layer.height = intAttribute(e, "height", static_cast<int>(mapSize.height), 1, kMaxDimension);
-    if (static_cast<long long>(layer.width) * layer.height > kMaxTiles)
-        throw ParseError{"layer \"" + layer.name + "\" is too large"};
+    tilesLeft -= static_cast<long long>(layer.width) * layer.height;
+    if (tilesLeft < 0) throw ParseError{"too many tiles at layer \"" + layer.name + "\""};
     layer.visible = intAttribute(e, "visible", 1, 0, 1) == 1;
     double opacity = std::clamp(realAttribute(e, "opacity", 1.0), 0.0, 1.0);
     layer.opacity = static_cast<uint8_t>(std::lround(opacity * 255));
@@ -226,11 +226,12 @@ std::optional<TMXMapInfo> TMXMapInfo::parse(const std::string& xml, const std::s
             throw ParseError{"map or tile size missing"};
         map.properties_ = readProperties(root);
         const float mapHeightPx = map.mapSize_.height * map.tileSize_.height;
+        long long tilesLeft = kMaxTiles;
         for (auto* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
             if (std::strcmp(e->Name(), "tileset") == 0)
                 map.tilesets_.push_back(readTilesetElement(e, tmxName));
             else if (std::strcmp(e->Name(), "layer") == 0)
-                map.layers_.push_back(readLayer(e, map.mapSize_));
+                map.layers_.push_back(readLayer(e, map.mapSize_, tilesLeft));
             else if (std::strcmp(e->Name(), "objectgroup") == 0)
                 map.objectGroups_.push_back(readObjectGroup(e, mapHeightPx));
         }

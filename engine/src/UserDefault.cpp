@@ -151,17 +151,13 @@ void UserDefault::load() const {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return;  // first launch: nothing stored yet
     auto content = FileUtils::readWholeFile(path);
-    if (!content) {
-        ENG_LOG_ERROR("key-value store: cannot read %s; defaults apply", path.c_str());
-        return;
-    }
-    std::string error;
-    auto values = StoreFile::decode(*content, error);
+    std::string error = "cannot be read";
+    auto values = content ? StoreFile::decode(*content, error) : std::nullopt;
     if (values) {
         values_ = std::move(*values);
         return;
     }
-    // Keep the damaged file for inspection; the next flush writes a good one.
+    // Keep the file for inspection (and out of the next flush's way); defaults apply.
     std::string asideName = unusedDamagedName(path);
     if (::rename(path.c_str(), asideName.c_str()) == 0)
         ENG_LOG_ERROR("key-value store %s is damaged (%s); set aside as %s, defaults apply", path.c_str(),

@@ -24,6 +24,9 @@ public:
 
     // Draws root (not a scene: any node, at the design origin) on black.
     void draw(Node* root);
+    // For drawing by hand: clear, draw with renderer(), then present().
+    Renderer& renderer() { return backend_->getRenderer(); }
+    void present() { backend_->present(); }
     // The pixel at design point (x, y), y up, as drawn by the last draw().
     Color4B pixelAt(int x, int y) const;
 

@@ -8,6 +8,13 @@
 namespace eng {
 namespace {
 
+// Fonts and fontconfig's tables are let go after the last test, as the game does at exit.
+class FontCleanup : public ::testing::Environment {
+public:
+    void TearDown() override { FontLibrary::getInstance().closeAll(); }
+};
+::testing::Environment* const kFontCleanup = ::testing::AddGlobalTestEnvironment(new FontCleanup);
+
 class LabelTTFTest : public ::testing::Test {
 protected:
     void TearDown() override { AutoreleasePool::getInstance().drain(); }

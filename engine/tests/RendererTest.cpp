@@ -77,6 +77,16 @@ TEST_F(RendererTest, TintAndOpacityModulateThePicture) {
     EXPECT_NEAR(half.g, 128, 2);
 }
 
+TEST_F(RendererTest, SolidQuadsBlendByTheirAlpha) {
+    const Vec2 corners[4] = {Vec2(10, 10), Vec2(60, 10), Vec2(60, 40), Vec2(10, 40)};
+    Renderer& renderer = canvas.renderer();
+    renderer.clear(Color4B(0, 0, 0, 255));
+    renderer.fillQuad(corners, Color4B(0, 0, 255, 128));
+    canvas.present();
+    EXPECT_NEAR(canvas.pixelAt(30, 20).b, 128, 2);
+    EXPECT_EQ(canvas.pixelAt(30, 45).b, 0);
+}
+
 // Black and white texels stretched 50 times: nearest keeps a hard edge, linear blends.
 TEST_F(RendererTest, FilteringFollowsTheTexture) {
     Texture* edge = HeadlessCanvas::makeTexture("test/edge", 2, 1, {K, W});

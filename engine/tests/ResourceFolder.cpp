@@ -35,8 +35,8 @@ void ResourceFolder::writeText(const std::string& name, const std::string& text)
     std::ofstream(path_ + "/" + name) << text;
 }
 
-void ResourceFolder::writePng(const std::string& name, int w, int h,
-                              const std::vector<uint32_t>& argb) const {
+void ResourceFolder::writeImage(const std::string& name, int w, int h,
+                                const std::vector<uint32_t>& argb) const {
     SDL_Surface* surface = HeadlessCanvas::makeSurface(w, h, argb);
     IMG_SavePNG(surface, (path_ + "/" + name).c_str());
     SDL_FreeSurface(surface);

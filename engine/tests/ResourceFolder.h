@@ -14,8 +14,9 @@ public:
 
     const std::string& path() const { return path_; }
     void writeText(const std::string& name, const std::string& text) const;
-    // A PNG of w x h pixels given row by row from the top, as 0xAARRGGBB.
-    void writePng(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) const;
+    // An image of w x h pixels given row by row from the top, as 0xAARRGGBB: JPEG when the
+    // name ends in ".jpg", PNG otherwise.
+    void writeImage(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) const;
 
 private:
     std::string path_;

@@ -69,7 +69,7 @@ bool isColor(const Color4B& c, uint32_t argb) {
 class SpriteFrameCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.writePng("Sheet.png", 256, 128, sheetPixels());
+        folder.writeImage("Sheet.png", 256, 128, sheetPixels());
         folder.writeText("Sheet.plist", kAtlas);
     }
     void TearDown() override { AutoreleasePool::getInstance().drain(); }

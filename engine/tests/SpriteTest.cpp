@@ -23,9 +23,10 @@ std::vector<uint32_t> solid(int w, int h, uint32_t argb) {
 class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.writePng("Cloud.png", 48, 32, solid(48, 32, 0xFFFFFFFF));
-        folder.writePng("Cloud_bad.png", 60, 40, solid(60, 40, 0xFF202020));
-        folder.writePng("Tall.png", 10, 30, solid(10, 30, 0xFF00FF00));
+        folder.writeImage("Cloud.png", 48, 32, solid(48, 32, 0xFFFFFFFF));
+        folder.writeImage("Cloud_bad.png", 60, 40, solid(60, 40, 0xFF202020));
+        folder.writeImage("Tall.png", 10, 30, solid(10, 30, 0xFF00FF00));
+        folder.writeImage("Startup_bkg_gray.jpg", 80, 48, solid(80, 48, 0xFF808080));
     }
     void TearDown() override {
         Director::getInstance().end();
@@ -42,6 +43,7 @@ TEST_F(SpriteTest, SizeComesFromTheImageAndTheAnchorIsTheCentre) {
     EXPECT_EQ(cloud->getContentSize(), Size(48, 32));
     EXPECT_EQ(cloud->getBoundingBox(), Rect(76, 84, 48, 32));
     EXPECT_EQ(cloud->getImageName(), "Cloud.png");
+    EXPECT_EQ(Sprite::create("Startup_bkg_gray.jpg")->getContentSize(), Size(80, 48));
     EXPECT_EQ(Sprite::create()->getContentSize(), Size(0, 0));
 }
 

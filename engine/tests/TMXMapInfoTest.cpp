@@ -97,6 +97,15 @@ TEST_F(TMXMapInfoTest, DamagedMapsAreRefusedWithOneLogLine) {
         {"missing tsx", mapWith("", R"(<tileset firstgid="1" source="nowhere.tsx"/>)")},
         {"huge layer", R"(<map width="60000" height="60000" tilewidth="24" tileheight="24">)"
                        R"(<layer name="P"><data encoding="csv">0</data></layer></map>)"},
+        {"too many tiles in all",
+         [] {
+             // Each layer is fine alone; together they pass the budget.
+             std::string zeros(1500 * 1500 * 2 - 1, ',');
+             for (size_t k = 0; k < zeros.size(); k += 2) zeros[k] = '0';
+             std::string layer = R"(<layer name="P" width="1500" height="1500"><data encoding="csv">)" +
+                                 zeros + "</data></layer>";
+             return mapWith(layer + layer);
+         }()},
         {"negative size", R"(<map width="-2" height="2" tilewidth="24" tileheight="24"/>)"},
     };
     for (const BadMap& bad : cases) {

@@ -152,6 +152,7 @@ TEST_F(UserDefaultTest, SigkillDuringFlushNeverLeavesABadFile) {
     store.setIntegerForKey("Played_To_Big", 0);
     ASSERT_TRUE(store.flush());
     int lastSeen = 0;
+    int killedMidFlush = 0;  // the temporary file was left behind
     for (int kill = 0; kill < kKills; ++kill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -181,9 +182,12 @@ TEST_F(UserDefaultTest, SigkillDuringFlushNeverLeavesABadFile) {
             EXPECT_EQ(back.getIntegerForKey("Launch_Count", -1), state * 7);
         }
         lastSeen = state;
+        killedMidFlush += fs::remove(back.getFilePath() + ".tmp");
     }
     EXPECT_GT(lastSeen, 0);
-    std::printf("store survived %d SIGKILLs; %d states flushed\n", kKills, lastSeen);
+    EXPECT_GT(killedMidFlush, 0);
+    std::printf("store survived %d SIGKILLs (%d during a flush); %d states flushed\n", kKills, killedMidFlush,
+                lastSeen);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
-           "  --seconds N     headless: run N seconds of game time\n"
+           "  --seconds N     end after N seconds of game time\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

@@ -16,7 +16,7 @@ struct CommandLine {
     int stageNumber = 0;
     std::string scriptPath;
     std::string tracePath;
-    // Game seconds to run headless; empty = until the script ends.
+    // Game seconds to run, then end; empty = until the script ends or the window closes.
     std::optional<double> seconds;
     bool showHelp = false;
     bool showVersion = false;

@@ -1,6 +1,29 @@
 #include <cstdio>
+#include <string>
 
-int main() {
-    std::puts("Gullible " GULLIBLE_VERSION);
-    return 0;
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopApp.h"
+#include "headless/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = CommandLine::parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "gullible: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (options->showHelp) {
+        std::fputs(CommandLine::usage("gullible").c_str(), stdout);
+        return 0;
+    }
+    if (options->showVersion) {
+        std::puts("Gullible " GULLIBLE_VERSION);
+        return 0;
+    }
+    if (options->headless) return runHeadless(*options);
+    if (!options->scriptPath.empty() || !options->tracePath.empty()) {
+        std::fprintf(stderr, "gullible: --script and --trace need --headless\n");
+        return 2;
+    }
+    return DesktopApp(*options).run();
 }

@@ -1,24 +1,21 @@
 #include "headless/HeadlessRunner.h"
 
 #include <cxxabi.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
+#include "desktop/GameSession.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/GameHooks.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/HeadlessBackend.h"
-#include "engine/Language.h"
 #include "engine/Log.h"
 #include "engine/PadSpots.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
-#include "engine/UserDefault.h"
 
 namespace {
 
@@ -43,15 +40,6 @@ std::string sceneName(const eng::Scene* scene) {
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-// The folder of the running executable; resources sit beside it.
-std::string executableFolder() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return ".";
-    const std::string full(path, size_t(length));
-    return full.substr(0, full.rfind('/'));
-}
-
 }  // namespace
 
 int runHeadless(const CommandLine& options) {
@@ -72,7 +60,7 @@ int HeadlessRunner::run() {
             return kExitNotStarted;
         }
     }
-    if (!setUp() || !launch()) return kExitNotStarted;
+    if (!setUp() || !GameSession::launch(options_)) return kExitNotStarted;
     for (const ScriptCommand& command : commands_) {
         if (!execute(command)) return kExitFailed;
     }
@@ -120,10 +108,7 @@ bool HeadlessRunner::setUp() {
         eng::Trace::getInstance().emit("scene", {{"name", sceneName(scene)}});
     });
 
-    if (!options_.language.empty()) eng::Language::setOverride(options_.language);
-    eng::UserDefault::getInstance().setDirectory(
-        options_.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options_.storeDir);
-    eng::FileUtils::getInstance().setSearchPaths({executableFolder() + "/Resources"});
+    GameSession::configure(options_);
     eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
     backend_ = std::make_unique<eng::HeadlessBackend>();
     if (!backend_->isReady()) {
@@ -136,9 +121,7 @@ bool HeadlessRunner::setUp() {
 void HeadlessRunner::tearDown() {
     eng::Trace& trace = eng::Trace::getInstance();
     if (observerId_ == 0) return;
-    eng::Director::getInstance().end();
-    // What the launch made but no step drained yet (a run that stopped before its first frame).
-    eng::AutoreleasePool::getInstance().drain();
+    GameSession::finish();
     eng::Director::getInstance().setSceneEnteredCallback(nullptr);
     backend_.reset();
     eng::setLogSink(nullptr);
@@ -148,21 +131,6 @@ void HeadlessRunner::tearDown() {
     trace.setClock(nullptr);
     observerId_ = 0;
     if (traceFile_.is_open()) traceFile_.close();
-}
-
-bool HeadlessRunner::launch() {
-    eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (!hooks.launch) {
-        std::fprintf(stderr, "nothing to launch: the game has not set its launch hook\n");
-        return false;
-    }
-    hooks.launch();
-    if (!options_.hasStage()) return true;
-    if (!hooks.openStage || !hooks.openStage(options_.stageWorld, options_.stageNumber)) {
-        std::fprintf(stderr, "stage %d-%d could not be opened\n", options_.stageWorld, options_.stageNumber);
-        return false;
-    }
-    return true;
 }
 
 bool HeadlessRunner::execute(const ScriptCommand& command) {
@@ -253,12 +221,13 @@ bool HeadlessRunner::awaitEvent(const EventPattern& pattern, long long steps) {
 }
 
 bool HeadlessRunner::saveShot(const std::string& file) {
-    eng::Director::getInstance().drawScene();
+    backend_->drawFrame();
     backend_->present();
     return backend_->saveScreenshot(file);
 }
 
 bool HeadlessRunner::fail(const ScriptCommand& command, const std::string& message) const {
-    std::fprintf(stderr, "%s:%d: %s\n", options_.scriptPath.c_str(), command.line, message.c_str());
+    // Logged, so the trace ends with the reason the run stopped.
+    ENG_LOG_ERROR("%s:%d: %s", options_.scriptPath.c_str(), command.line, message.c_str());
     return false;
 }

@@ -14,13 +14,13 @@ namespace eng {
 class HeadlessBackend;
 }
 
-// Runs the game without a window or sound device: the launch set-up through eng::GameHooks,
+// Runs the game without a window or sound device: the same start as the window (GameSession),
 // then the script's commands, stepping the director 1/60 s per frame back to back. Same input,
 // same trace, every run. Only "dump" lines go to stdout; messages go to stderr.
 //
 // Exit status: 0 when the script ran to its end and every expectation held; 1 when a command
 // failed (its line is named); 2 when the run could not start (bad script, unwritable trace,
-// no renderer, nothing to launch).
+// no renderer, a stage that cannot be opened).
 int runHeadless(const CommandLine& options);
 
 class HeadlessRunner {
@@ -40,7 +40,6 @@ public:
 private:
     bool setUp();
     void tearDown();
-    bool launch();
     // Runs one command; false when it failed the run (the message is already out).
     bool execute(const ScriptCommand& command);
     void stepFrames(long long steps);

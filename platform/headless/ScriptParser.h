@@ -28,7 +28,8 @@ struct ScriptCommand {
     Kind kind = Kind::Wait;
     // 1-based line in the script, for messages.
     int line = 0;
-    // wait: steps to run; expect: steps it may still wait for the event (0 = none).
+    // wait: steps to run; expect: steps it may still wait for the event (0 = none), a wait
+    // that ends in the frame the event comes.
     long long steps = 0;
     // down, move, up.
     int touchId = 0;

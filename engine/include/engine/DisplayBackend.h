@@ -20,6 +20,8 @@ public:
 
     // The renderer frames are drawn with, in design points.
     Renderer& getRenderer() { return *renderer_; }
+    // Draws the director's running scene as a new frame, on black.
+    void drawFrame();
     // Ends a frame: shows it (window) or keeps it for saveScreenshot (headless).
     virtual void present() = 0;
     // The size of the target in pixels.

@@ -27,7 +27,8 @@ public:
     Face findFace(const std::string& family, const std::string& utf8Text = std::string());
     // The font of face at size pixels, opened once and kept. Null (logged once) on failure.
     TTF_Font* openFont(const Face& face, int size);
-    // Closes every font (before the process ends).
+    // Closes every font and lets fontconfig go (before the process ends); fonts found
+    // afterwards are looked up again.
     void closeAll();
 
 private:

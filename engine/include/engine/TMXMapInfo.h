@@ -40,6 +40,7 @@ struct TMXLayerInfo {
     uint8_t opacity = 255;
     ValueMap properties;
 
+    // col and row must lie inside the layer.
     uint32_t getGid(int col, int row) const { return gids[static_cast<size_t>(row) * width + col]; }
 };
 

@@ -21,10 +21,12 @@ public:
 
     // Where lines go; null turns the trace off. Not owned.
     void setSink(std::function<void(const std::string& line)> sink);
+    // Whether a sink or an observer listens; a caller may skip building costly fields if not.
     bool isEnabled() const { return static_cast<bool>(sink_) || !observers_.empty(); }
 
     // Where "frame" comes from (the director's step count); t is frame / 60 s. Unset: frame 0.
     void setClock(std::function<unsigned long long()> frameCounter);
+    // The frame stamped on an event emitted now.
     unsigned long long getFrame() const { return clock_ ? clock_() : 0; }
 
     // Writes one event to the sink and hands it to every observer. Any code may call it,
@@ -34,13 +36,16 @@ public:
     // Sees every event emitted (the runner's expectations, tests). Returns an id for removal.
     using Observer = std::function<void(const std::string& ev, const TraceFields& fields)>;
     int addObserver(Observer observer);
+    // Unknown ids are ignored, so removing twice is harmless.
     void removeObserver(int id);
 
     // Contributes fields to the "dump" event; providers run in the order added.
     using DumpProvider = std::function<void(TraceFields& fields)>;
     int addDumpProvider(DumpProvider provider);
+    // Unknown ids are ignored.
     void removeDumpProvider(int id);
-    // Collects every provider's fields and emits "dump"; returns the line written.
+    // Collects every provider's fields and emits "dump"; returns the line, also when no sink
+    // is set (the runner prints it).
     std::string dump();
 
     // Formats one event line (no trailing newline) as the sink receives it.

@@ -24,6 +24,7 @@ public:
     bool handleEvent(const SDL_Event& event);
     void toggleFullscreen();
     void present() override;
+    SDL_Window* getWindow() const { return window_; }
 
     // The user's pictures folder: XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures.
     static std::string picturesDirectory();

@@ -11,6 +11,11 @@ namespace eng {
 
 DisplayBackend::~DisplayBackend() = default;
 
+void DisplayBackend::drawFrame() {
+    renderer_->clear(Color4B(0, 0, 0, 255));
+    Director::getInstance().drawScene();
+}
+
 Size DisplayBackend::getPixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);

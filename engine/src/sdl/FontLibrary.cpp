@@ -30,11 +30,6 @@ std::vector<FcChar32> codePoints(const std::string& text) {
     return points;
 }
 
-bool ensureFontconfig() {
-    static const bool ready = FcInit() == FcTrue;
-    return ready;
-}
-
 }  // namespace
 
 FontLibrary& FontLibrary::getInstance() {
@@ -53,7 +48,8 @@ FontLibrary::Face FontLibrary::findFace(const std::string& family, const std::st
 FontLibrary::Face FontLibrary::matchFace(const std::string& family, const std::string& utf8Text,
                                          bool requireText) {
     Face face;
-    if (!ensureFontconfig()) return face;
+    // Loads the configuration the first time (again after closeAll); then does nothing.
+    if (FcInit() != FcTrue) return face;
     FcPattern* pattern = FcPatternCreate();
     // Built field by field, not parsed from the name, so no character in a name means more.
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -111,6 +107,10 @@ void FontLibrary::closeAll() {
     }
     fonts_.clear();
     if (TTF_WasInit()) TTF_Quit();
+    for (auto& entry : charsets_) FcCharSetDestroy(entry.second);
+    charsets_.clear();
+    familyFaces_.clear();
+    FcFini();
 }
 
 }  // namespace eng

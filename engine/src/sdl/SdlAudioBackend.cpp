@@ -32,7 +32,8 @@ Mix_Chunk* loadChunk(const char* path) {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // SDL counts subsystem starts, so this pairs with the quit in the destructor.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ENG_LOG_WARN("no audio device (%s); the game stays silent", SDL_GetError());
         return nullptr;
     }

@@ -134,9 +134,9 @@ void WindowBackend::fitToWindow() {
     SDL_GetRendererOutputSize(sdlRenderer_, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(window_, &windowWide, &windowHigh);
     if (pixelsWide <= 0 || pixelsHigh <= 0) return;
-    SDL_RenderSetViewport(sdlRenderer_, nullptr);
     SDL_RenderSetScale(sdlRenderer_, float(pixelsWide) / Director::kDesignWidth,
                        float(pixelsHigh) / Director::kDesignHeight);
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
     // Mouse events come in window coordinates, which differ from pixels on high-DPI screens.
     Director::getInstance().setFrameSize(Size(float(windowWide), float(windowHigh)));
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include "engine/PadSpots.h"
+
+union SDL_Event;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace eng {
+
+// Turns desktop input into touches for the TouchDispatcher, so the game only ever sees
+// thumbs. The mouse is one touch; touch-screen fingers are touches; keys and gamepad
+// controls press the pad's fixed home spots (PadSpots.h), each with a touch of its own:
+//   Left, A: left arrow        Right, D: right arrow
+//   Space, Up, W, Z: function button          E, Page Up: the raised function spot
+//   Esc, Backspace, AC Back: back key
+//   gamepad: d-pad and left stick like the arrow keys (up = function), south button =
+//   function, back button = back key; pads may come and go while the game runs.
+// Key repeat is ignored. Losing window focus ends (not cancels) every touch still held, so
+// the pad never keeps walking on its own.
+class DesktopInput {
+public:
+    DesktopInput() = default;
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // Feeds one SDL event; returns true when it was input this class handled.
+    bool handleEvent(const SDL_Event& event);
+    // Ends every touch still held (focus loss).
+    void releaseAll();
+    // Whether any key, button, finger or the mouse holds a touch.
+    bool isHolding() const { return !held_.empty(); }
+
+    // Source ids given to the dispatcher: one for the mouse, one per key of the table, one
+    // per finger, one per gamepad control.
+    static constexpr int kMouseSource = 1;
+    static constexpr int kFirstKeySource = 100;
+    static constexpr int kFirstFingerSource = 10000;
+    static constexpr int kFirstGamepadSource = 1000000;
+
+private:
+    void handleKey(const SDL_Event& event);
+    void handleGamepadButton(const SDL_Event& event);
+    void handleGamepadAxis(const SDL_Event& event);
+    void handleGamepadDevice(const SDL_Event& event);
+    // Begins a touch of source at location, unless source holds one already.
+    void press(int source, const Vec2& location);
+    // Ends the touch of source at its last location, if it holds one.
+    void release(int source);
+    void move(int source, const Vec2& location);
+    void pressSpot(int source, PadButton button) { press(source, padSpot(button).location); }
+    // A stick direction held past the press threshold and not yet back inside the release one.
+    void updateStick(int source, PadButton button, int value, int sign);
+    void releaseGamepad(int instance);
+
+    std::map<int, Vec2> held_;  // source -> last location
+    std::map<long long, int> fingerSources_;
+    int nextFingerSource_ = kFirstFingerSource;
+    std::map<int, SDL_GameController*> gamepads_;  // instance id -> open controller
+};
+
+}  // namespace eng

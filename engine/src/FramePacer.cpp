@@ -1,0 +1,20 @@
+#include "engine/FramePacer.h"
+
+#include <cmath>
+
+#include "engine/Director.h"
+
+namespace eng {
+
+int FramePacer::stepsFor(double elapsedSeconds) {
+    if (elapsedSeconds > 0 && std::isfinite(elapsedSeconds)) owed_ += elapsedSeconds;
+    const double steps = std::floor((owed_ + kSnapSeconds) / Director::kStep);
+    if (steps > kMaxStepsPerFrame) {
+        owed_ = 0;
+        return kMaxStepsPerFrame;
+    }
+    owed_ -= steps * Director::kStep;
+    return int(steps);
+}
+
+}  // namespace eng

@@ -1,0 +1,190 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/DesktopInput.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+
+namespace eng {
+namespace {
+
+// Everything the dispatcher delivers, as "began 50,48" lines.
+class Recorder : public TouchListener, public BackKeyListener {
+public:
+    void touchesBegan(const TouchSet& touches) override { record("began", touches); }
+    void touchesMoved(const TouchSet& touches) override { record("moved", touches); }
+    void touchesEnded(const TouchSet& touches) override { record("ended", touches); }
+    void touchesCancelled(const TouchSet& touches) override { record("cancelled", touches); }
+    void keyBackClicked() override { lines.push_back("back"); }
+
+    std::vector<std::string> lines;
+
+private:
+    void record(const char* what, const TouchSet& touches) {
+        for (Touch* t : touches)
+            lines.push_back(std::string(what) + " " + std::to_string(int(t->getLocation().x)) + "," +
+                            std::to_string(int(t->getLocation().y)));
+    }
+};
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event mouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event gamepadButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.which = 3;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event stick(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = 3;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+class DesktopInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TouchDispatcher::getInstance().reset();
+        TouchDispatcher::getInstance().addListener(&recorder);
+        TouchDispatcher::getInstance().addBackKeyListener(&recorder);
+        Director::getInstance().setFrameSize(Size(1600, 600));
+    }
+    void TearDown() override {
+        TouchDispatcher::getInstance().reset();
+        AutoreleasePool::getInstance().drain();
+        Director::getInstance().setFrameSize(Size(800, 480));
+    }
+    // Feeds the events and returns what one dispatch delivered.
+    std::vector<std::string> deliver(std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& e : events) input.handleEvent(e);
+        recorder.lines.clear();
+        TouchDispatcher::getInstance().dispatch();
+        return recorder.lines;
+    }
+    using Lines = std::vector<std::string>;
+    Recorder recorder;
+    DesktopInput input;
+};
+
+TEST_F(DesktopInputTest, KeysPressTheirSpots) {
+    struct Case {
+        SDL_Keycode key;
+        const char* spot;
+    };
+    const Case cases[] = {{SDLK_LEFT, "50,48"},    {SDLK_a, "50,48"},      {SDLK_RIGHT, "140,48"},
+                          {SDLK_d, "140,48"},      {SDLK_SPACE, "718,48"}, {SDLK_UP, "718,48"},
+                          {SDLK_w, "718,48"},      {SDLK_z, "718,48"},     {SDLK_e, "718,430"},
+                          {SDLK_PAGEUP, "718,430"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(deliver({key(SDL_KEYDOWN, c.key), key(SDL_KEYDOWN, c.key, 1)}),
+                  Lines{std::string("began ") + c.spot});
+        EXPECT_EQ(deliver({key(SDL_KEYUP, c.key)}), Lines{std::string("ended ") + c.spot});
+    }
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_q), key(SDL_KEYUP, SDLK_q)}), Lines{});
+}
+
+// Two keys on one spot are two thumbs: each has a touch of its own.
+TEST_F(DesktopInputTest, EachKeyIsATouchOfItsOwn) {
+    deliver({key(SDL_KEYDOWN, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_a)});
+    EXPECT_EQ(deliver({key(SDL_KEYUP, SDLK_LEFT)}), Lines{"ended 50,48"});
+    EXPECT_TRUE(input.isHolding());
+    EXPECT_EQ(deliver({key(SDL_KEYUP, SDLK_a)}), Lines{"ended 50,48"});
+    EXPECT_FALSE(input.isHolding());
+}
+
+TEST_F(DesktopInputTest, FocusLossEndsEverythingHeld) {
+    deliver({key(SDL_KEYDOWN, SDLK_RIGHT), key(SDL_KEYDOWN, SDLK_SPACE),
+             mouseButton(SDL_MOUSEBUTTONDOWN, 800, 300)});
+    Lines ended = deliver({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    std::sort(ended.begin(), ended.end());
+    EXPECT_EQ(ended, (Lines{"ended 140,48", "ended 400,240", "ended 718,48"}));
+    EXPECT_FALSE(input.isHolding());
+    EXPECT_EQ(deliver({key(SDL_KEYUP, SDLK_RIGHT), mouseButton(SDL_MOUSEBUTTONUP, 0, 0)}), Lines{});
+}
+
+// The window is 1600 x 600: exact fit scales x by 1/2 and y by 4/5, y turned up.
+TEST_F(DesktopInputTest, MouseIsOneTouchInDesignPoints) {
+    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 0, 600)}), Lines{"began 0,0"});
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 1600;
+    motion.motion.y = 0;
+    EXPECT_EQ(deliver({motion}), Lines{"moved 800,480"});
+    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONUP, 400, 150)}), (Lines{"moved 200,360", "ended 200,360"}));
+    SDL_Event fromTouch = mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_EQ(deliver({fromTouch}), Lines{});
+}
+
+TEST_F(DesktopInputTest, FingersAreTouchesOfTheirOwn) {
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    down.tfinger.fingerId = 7;
+    down.tfinger.x = 0.25f;
+    down.tfinger.y = 0.75f;
+    SDL_Event other = down;
+    other.tfinger.fingerId = 8;
+    other.tfinger.x = 1;
+    other.tfinger.y = 0;
+    EXPECT_EQ(deliver({down, other}), (Lines{"began 200,120", "began 800,480"}));
+    SDL_Event up = down;
+    up.type = SDL_FINGERUP;
+    EXPECT_EQ(deliver({up}), Lines{"ended 200,120"});
+}
+
+TEST_F(DesktopInputTest, BackKeysAndGamepad) {
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_BACKSPACE, 1),
+                       key(SDL_KEYDOWN, SDLK_AC_BACK),
+                       gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK)}),
+              (Lines{"back", "back", "back"}));
+    EXPECT_EQ(deliver({gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                       gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)}),
+              (Lines{"began 50,48", "began 718,48"}));
+    EXPECT_EQ(deliver({gamepadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)}),
+              Lines{"ended 718,48"});
+    // The stick presses past half way and lets go only near the middle.
+    EXPECT_EQ(deliver({stick(SDL_CONTROLLER_AXIS_LEFTX, 20000)}), Lines{"began 140,48"});
+    EXPECT_EQ(deliver({stick(SDL_CONTROLLER_AXIS_LEFTX, 12000)}), Lines{});
+    EXPECT_EQ(deliver({stick(SDL_CONTROLLER_AXIS_LEFTX, 1000)}), Lines{"ended 140,48"});
+    EXPECT_EQ(deliver({stick(SDL_CONTROLLER_AXIS_LEFTY, -30000)}), Lines{"began 718,48"});
+    SDL_Event unplugged{};
+    unplugged.type = SDL_CONTROLLERDEVICEREMOVED;
+    unplugged.cdevice.which = 3;
+    Lines ended = deliver({unplugged});
+    std::sort(ended.begin(), ended.end());
+    EXPECT_EQ(ended, (Lines{"ended 50,48", "ended 718,48"}));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "desktop/GameSession.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/SdlAudioBackend.h"
+
+DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {}
+
+DesktopApp::~DesktopApp() {
+    GameSession::finish();
+    window_.reset();
+    SDL_Quit();
+}
+
+int DesktopApp::run() {
+    if (!setUp() || !GameSession::launch(options_)) return 2;
+    loop();
+    return 0;
+}
+
+bool DesktopApp::setUp() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    GameSession::configure(options_);
+    // No sound device is no reason not to play: the engine then stays silent.
+    if (auto audio = eng::SdlAudioBackend::open())
+        eng::AudioEngine::getInstance().setBackend(std::move(audio));
+    window_ = std::make_unique<eng::WindowBackend>("Gullible");
+    if (!window_->isReady()) {
+        std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");
+        return false;
+    }
+    return true;
+}
+
+void DesktopApp::loop() {
+    eng::Director& director = eng::Director::getInstance();
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    restartClock();
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (!handleEvent(event)) return;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = double(now - lastTick_) / ticksPerSecond;
+        lastTick_ = now;
+        if (!director.isAnimating()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        const int steps = pacer_.stepsFor(elapsed);
+        for (int i = 0; i < steps; ++i) director.step();
+        if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
+        window_->drawFrame();
+        window_->present();
+        // Without vsync, wait instead of drawing the same frame again at once.
+        if (steps == 0) SDL_Delay(1);
+    }
+}
+
+void DesktopApp::restartClock() {
+    pacer_.reset();
+    lastTick_ = SDL_GetPerformanceCounter();
+}
+
+bool DesktopApp::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    if (window_->handleEvent(event) || input_.handleEvent(event)) return true;
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) goToBackground();
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) comeToForeground();
+    }
+    return true;
+}
+
+void DesktopApp::goToBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    input_.releaseAll();
+    eng::Director::getInstance().stopAnimation();
+    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+}
+
+void DesktopApp::comeToForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    // The time spent minimised is not owed to the game.
+    restartClock();
+    eng::Director::getInstance().startAnimation();
+    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+}

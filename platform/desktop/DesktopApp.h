@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "desktop/CommandLine.h"
+#include "engine/DesktopInput.h"
+#include "engine/FramePacer.h"
+#include "engine/WindowBackend.h"
+
+union SDL_Event;
+
+// The live game in a window: sets up resources, store, language, sound, window and input,
+// launches the game (or the smoke scene while the game has no first scene of its own), then
+// runs the frame loop until the window closes. Fixed steps of 1/60 s are paced against real
+// time; minimising the window stops the loop and pauses the music, restoring resumes both.
+class DesktopApp {
+public:
+    explicit DesktopApp(const CommandLine& options);
+    ~DesktopApp();
+
+    // The whole run; returns the exit status: 0 after a normal end, 2 when it could not start.
+    int run();
+
+private:
+    bool setUp();
+    void loop();
+    // Handles one event; false when the game should end.
+    bool handleEvent(const SDL_Event& event);
+    void goToBackground();
+    void comeToForeground();
+    // Real time counts from now, with nothing owed.
+    void restartClock();
+
+    const CommandLine& options_;
+    std::unique_ptr<eng::WindowBackend> window_;
+    eng::DesktopInput input_;
+    eng::FramePacer pacer_;
+    uint64_t lastTick_ = 0;
+    bool inBackground_ = false;
+};
