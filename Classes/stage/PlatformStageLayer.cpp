@@ -45,7 +45,7 @@ struct ChipLaunch {
     eng::Vec2 offset;
     b2Vec2 velocity;
 };
-constexpr ChipLaunch kChips[] = {
+const ChipLaunch kChips[] = {
     {eng::Vec2(-12, 12), b2Vec2(-3, 8)},
     {eng::Vec2(12, 12), b2Vec2(4, 8)},
     {eng::Vec2(-12, -12), b2Vec2(-4, 2)},
@@ -131,7 +131,9 @@ void PlatformStageLayer::setPropsArray(GameObjectArray* array) {
 
 // --- building ----------------------------------------------------------------------------
 
-void PlatformStageLayer::initPosition() { setPosition(getLayerInitPostion()); }
+void PlatformStageLayer::initPosition() {
+    setPosition(getLayerInitPostion());
+}
 
 void PlatformStageLayer::initWorld() {
     world_ = B2Tool::createWorld(b2Vec2(0, kGravity));
@@ -143,7 +145,8 @@ void PlatformStageLayer::initListener() {
     contactListener_ = new ContactListener();
     contactListener_->addListener(PlayerWithPlatformContactListener::create());
     PropsListener* props = PropsListener::create();
-    props->initWithDelegate(this, props_contact_selector(PlatformStageLayer::PlayerWithPropsBeginContactCallback),
+    props->initWithDelegate(this,
+                            props_contact_selector(PlatformStageLayer::PlayerWithPropsBeginContactCallback),
                             props_contact_selector(PlatformStageLayer::PlayerWithPropsPreSolveCallback),
                             props_contact_selector(PlatformStageLayer::BulletWithPropsBeginContactCallback),
                             props_contact_selector(PlatformStageLayer::BulletWithPropsPreSolveCallback));
@@ -441,7 +444,8 @@ void PlatformStageLayer::PlayerWithPropsBeginContactCallback(GameObject*, eng::S
             auto* brick = dynamic_cast<UnknownBrick*>(prop);
             if (!brick) return;
             const bool fromBelow = isContactFromBelow(contact, prop);
-            const bool knocked = brick->getKnockFromAbove() ? normal.y < 0 && !fromBelow : normal.y > 0 && fromBelow;
+            const bool knocked =
+                brick->getKnockFromAbove() ? normal.y < 0 && !fromBelow : normal.y > 0 && fromBelow;
             if (!knocked) return;
             brick->setVisible(true);
             brick->shakeIfNeeded();

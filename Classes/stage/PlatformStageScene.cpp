@@ -97,7 +97,9 @@ void PlatformStageScene::opReStart() {
     if (!init()) ENG_LOG_ERROR("stage %d-%d could not be built again", world_, stage_);
 }
 
-void PlatformStageScene::opSound(bool on) { AudioManager::getSharedInstance()->enableSoundAndMusic(on); }
+void PlatformStageScene::opSound(bool on) {
+    AudioManager::getSharedInstance()->enableSoundAndMusic(on);
+}
 
 void PlatformStageScene::showNavigator(bool win) {
     if (win) {
