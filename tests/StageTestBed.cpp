@@ -11,6 +11,7 @@
 #include "app/GameConfig.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
@@ -72,13 +73,18 @@ void StageTestBed::SetUp() {
     for (const auto& picture : kPictures) writePicture(picture.name, picture.width, picture.height);
     FixtureStageLayer::config = FixtureStageLayer::Config();
     FixtureStageScene::removeArrows = false;
-    observer_ = eng::Trace::getInstance().addObserver(
-        [this](const std::string& ev, const eng::TraceFields& fields) { seen_.emplace_back(ev, fields); });
+    // The pictures of the hero and the overlays are not needed here: keep their logs out.
+    eng::setLogSink([](eng::LogLevel, const std::string&) {});
+    observer_ =
+        eng::Trace::getInstance().addObserver([this](const std::string& ev, const eng::TraceFields& fields) {
+            seen_.push_back(SeenEvent{ev, fields, eng::Director::getInstance().getFrameCount()});
+        });
 }
 
 void StageTestBed::TearDown() {
     resetEngine();
     eng::Trace::getInstance().removeObserver(observer_);
+    eng::setLogSink(nullptr);
     eng::TextureCache::getInstance().removeAllTextures();
     eng::SpriteFrameCache::getInstance().removeSpriteFrames();
     eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
@@ -148,10 +154,10 @@ void StageTestBed::seconds(double s) {
     steps(int(s * 60 + 0.5));
 }
 
-std::vector<eng::TraceFields> StageTestBed::events(const std::string& name) const {
-    std::vector<eng::TraceFields> found;
-    for (const auto& [ev, fields] : seen_) {
-        if (ev == name) found.push_back(fields);
+std::vector<StageTestBed::SeenEvent> StageTestBed::events(const std::string& name) const {
+    std::vector<SeenEvent> found;
+    for (const SeenEvent& event : seen_) {
+        if (event.name == name) found.push_back(event);
     }
     return found;
 }

@@ -31,8 +31,13 @@ protected:
     static void steps(int n);
     static void seconds(double s);
 
-    // Events of that name seen so far, in order.
-    std::vector<eng::TraceFields> events(const std::string& name) const;
+    struct SeenEvent {
+        std::string name;
+        eng::TraceFields fields;
+        unsigned long long frame;
+    };
+    // Events of that name seen so far, in order, with the director's frame count.
+    std::vector<SeenEvent> events(const std::string& name) const;
     static long long intField(const eng::TraceFields& fields, const std::string& key);
 
     const std::string& folder() const { return folder_; }
@@ -43,6 +48,6 @@ private:
     TempStore store_;
     std::string folder_;
     std::vector<std::string> savedSearchPaths_;
-    std::vector<std::pair<std::string, eng::TraceFields>> seen_;
+    std::vector<SeenEvent> seen_;
     int observer_ = 0;
 };
