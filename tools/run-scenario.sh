@@ -12,4 +12,10 @@ fi
 store=$(mktemp -d)
 trap 'rm -rf "$store"' EXIT
 trace=${3:-$store/trace.jsonl}
-"$exe" --headless --store "$store" "${options[@]}" --script "$script" --trace "$trace"
+status=0
+"$exe" --headless --store "$store" "${options[@]}" --script "$script" --trace "$trace" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$trace" ]; then
+  echo "--- last lines of the trace:" >&2
+  tail -n 20 "$trace" >&2
+fi
+exit "$status"

@@ -4,26 +4,22 @@
 
 #include <cstdio>
 
-#include "desktop/GameStart.h"
+#include "desktop/GameSession.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FontLibrary.h"
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
 
 DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {}
 
 DesktopApp::~DesktopApp() {
-    eng::Director::getInstance().end();
-    eng::AutoreleasePool::getInstance().drain();
-    eng::AudioEngine::getInstance().end();
+    GameSession::finish();
     window_.reset();
-    eng::FontLibrary::getInstance().closeAll();
     SDL_Quit();
 }
 
 int DesktopApp::run() {
-    if (!setUp() || !GameStart::launch(options_)) return 2;
+    if (!setUp() || !GameSession::launch(options_)) return 2;
     loop();
     return 0;
 }
@@ -33,7 +29,7 @@ bool DesktopApp::setUp() {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return false;
     }
-    GameStart::configure(options_);
+    GameSession::configure(options_);
     // No sound device is no reason not to play: the engine then stays silent.
     if (auto audio = eng::SdlAudioBackend::open())
         eng::AudioEngine::getInstance().setBackend(std::move(audio));

@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "desktop/GameStart.h"
+#include "desktop/GameSession.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FontLibrary.h"
 #include "engine/GameHooks.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/HeadlessBackend.h"
@@ -61,7 +60,7 @@ int HeadlessRunner::run() {
             return kExitNotStarted;
         }
     }
-    if (!setUp() || !GameStart::launch(options_)) return kExitNotStarted;
+    if (!setUp() || !GameSession::launch(options_)) return kExitNotStarted;
     for (const ScriptCommand& command : commands_) {
         if (!execute(command)) return kExitFailed;
     }
@@ -109,7 +108,7 @@ bool HeadlessRunner::setUp() {
         eng::Trace::getInstance().emit("scene", {{"name", sceneName(scene)}});
     });
 
-    GameStart::configure(options_);
+    GameSession::configure(options_);
     eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
     backend_ = std::make_unique<eng::HeadlessBackend>();
     if (!backend_->isReady()) {
@@ -122,12 +121,9 @@ bool HeadlessRunner::setUp() {
 void HeadlessRunner::tearDown() {
     eng::Trace& trace = eng::Trace::getInstance();
     if (observerId_ == 0) return;
-    eng::Director::getInstance().end();
-    // What the launch made but no step drained yet (a run that stopped before its first frame).
-    eng::AutoreleasePool::getInstance().drain();
+    GameSession::finish();
     eng::Director::getInstance().setSceneEnteredCallback(nullptr);
     backend_.reset();
-    eng::FontLibrary::getInstance().closeAll();
     eng::setLogSink(nullptr);
     trace.removeObserver(observerId_);
     trace.removeDumpProvider(dumpProviderId_);

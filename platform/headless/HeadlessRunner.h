@@ -14,7 +14,7 @@ namespace eng {
 class HeadlessBackend;
 }
 
-// Runs the game without a window or sound device: the same start as the window (GameStart),
+// Runs the game without a window or sound device: the same start as the window (GameSession),
 // then the script's commands, stepping the director 1/60 s per frame back to back. Same input,
 // same trace, every run. Only "dump" lines go to stdout; messages go to stderr.
 //

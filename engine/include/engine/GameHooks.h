@@ -7,8 +7,8 @@
 namespace eng {
 
 // What the game hands its hosts, filled in before a host starts. The window build and the
-// headless runner both start the game through launch; the runner alone uses the rest, for
-// scripted tests. The engine never calls these itself.
+// headless runner both start the game through launch; openStage and placeHero serve the
+// runner's scripted tests. The engine never calls these itself.
 struct GameHooks {
     static GameHooks& getInstance();
 

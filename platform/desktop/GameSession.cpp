@@ -1,4 +1,4 @@
-#include "desktop/GameStart.h"
+#include "desktop/GameSession.h"
 
 #include <SDL.h>
 
@@ -6,20 +6,22 @@
 #include <filesystem>
 
 #include "desktop/SmokeScene.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/GameHooks.h"
 #include "engine/Language.h"
 #include "engine/UserDefault.h"
 
-void GameStart::configure(const CommandLine& options) {
+void GameSession::configure(const CommandLine& options) {
     eng::FileUtils::getInstance().setSearchPaths(resourceSearchPaths(executableFolder()));
     eng::UserDefault::getInstance().setDirectory(
         options.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options.storeDir);
     if (!options.language.empty()) eng::Language::setOverride(options.language);
 }
 
-bool GameStart::launch(const CommandLine& options) {
+bool GameSession::launch(const CommandLine& options) {
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
     if (hooks.launch) {
         hooks.launch();
@@ -34,12 +36,22 @@ bool GameStart::launch(const CommandLine& options) {
     return true;
 }
 
-std::vector<std::string> GameStart::resourceSearchPaths(const std::string& executableFolder) {
+void GameSession::finish() {
+    eng::Director::getInstance().end();
+    // What the launch made but no frame drained yet (a run that stopped before its first frame).
+    eng::AutoreleasePool::getInstance().drain();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (hooks.shutdown) hooks.shutdown();
+    eng::AudioEngine::getInstance().end();
+    eng::FontLibrary::getInstance().closeAll();
+}
+
+std::vector<std::string> GameSession::resourceSearchPaths(const std::string& executableFolder) {
     const std::filesystem::path folder(executableFolder);
     return {(folder / "Resources").string(), (folder.parent_path() / "share/gullible/Resources").string()};
 }
 
-std::string GameStart::executableFolder() {
+std::string GameSession::executableFolder() {
     char* base = SDL_GetBasePath();
     std::string folder = base ? base : "./";
     SDL_free(base);

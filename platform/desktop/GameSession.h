@@ -5,9 +5,9 @@
 
 #include "desktop/CommandLine.h"
 
-// How every run of the program starts, in a window or headless: the same resources, store and
-// language from the options, then the same launch.
-class GameStart {
+// How every run of the program starts and ends, in a window or headless: the same resources,
+// store and language from the options, the same launch, the same shutdown.
+class GameSession {
 public:
     // Sets the resource search paths, the key-value store folder and the language override.
     static void configure(const CommandLine& options);
@@ -15,6 +15,9 @@ public:
     // has none, then opens the stage of --stage. False, said on stderr, when that stage cannot
     // be opened.
     static bool launch(const CommandLine& options);
+    // Ends the running scene, lets the game shut down (eng::GameHooks) and closes sound and
+    // fonts. Call once, before the display backend goes.
+    static void finish();
 
     // Resources beside the executable, then the installed <prefix>/share/gullible/Resources
     // (the executable being in <prefix>/bin).
