@@ -7,6 +7,7 @@
 #include "desktop/GameSession.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
 
@@ -38,6 +39,7 @@ bool DesktopApp::setUp() {
         std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");
         return false;
     }
+    window_->setIcon("Gullible_icon.png");
     return true;
 }
 
@@ -59,6 +61,7 @@ void DesktopApp::loop() {
         }
         const int steps = pacer_.stepsFor(elapsed);
         for (int i = 0; i < steps; ++i) director.step();
+        if (GameSession::isExitRequested()) return;
         if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
         window_->drawFrame();
         window_->present();
@@ -86,6 +89,11 @@ void DesktopApp::goToBackground() {
     if (inBackground_) return;
     inBackground_ = true;
     input_.releaseAll();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (!options_.smoke && hooks.enterBackground) {
+        hooks.enterBackground();
+        return;
+    }
     eng::Director::getInstance().stopAnimation();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
 }
@@ -95,6 +103,11 @@ void DesktopApp::comeToForeground() {
     inBackground_ = false;
     // The time spent minimised is not owed to the game.
     restartClock();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (!options_.smoke && hooks.enterForeground) {
+        hooks.enterForeground();
+        return;
+    }
     eng::Director::getInstance().startAnimation();
     eng::AudioEngine::getInstance().resumeBackgroundMusic();
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DesktopHost.h"
+#include "app/JavaPlatform.h"
 #include "desktop/SmokeScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -14,7 +16,17 @@
 #include "engine/Language.h"
 #include "engine/UserDefault.h"
 
+namespace {
+
+DesktopHost& desktopHost() {
+    static DesktopHost host;
+    return host;
+}
+
+}  // namespace
+
 void GameSession::configure(const CommandLine& options) {
+    JavaPlatform::setHost(&desktopHost());
     eng::FileUtils::getInstance().setSearchPaths(resourceSearchPaths(executableFolder()));
     eng::UserDefault::getInstance().setDirectory(
         options.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options.storeDir);
@@ -23,7 +35,7 @@ void GameSession::configure(const CommandLine& options) {
 
 bool GameSession::launch(const CommandLine& options) {
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (hooks.launch) {
+    if (hooks.launch && !options.smoke) {
         hooks.launch();
     } else {
         eng::Director::getInstance().runWithScene(SmokeScene::create());
@@ -44,6 +56,11 @@ void GameSession::finish() {
     if (hooks.shutdown) hooks.shutdown();
     eng::AudioEngine::getInstance().end();
     eng::FontLibrary::getInstance().closeAll();
+    JavaPlatform::setHost(nullptr);
+}
+
+bool GameSession::isExitRequested() {
+    return desktopHost().isExitRequested();
 }
 
 std::vector<std::string> GameSession::resourceSearchPaths(const std::string& executableFolder) {
