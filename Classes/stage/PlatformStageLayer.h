@@ -154,6 +154,8 @@ public:
 protected:
     PlatformStageLayer();
     bool init() override;
+    // For stages whose initPlayer makes another kind of hero; not retained (a child of the layer).
+    void setPlayer(Player* player) { player_ = player; }
 
     // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
     static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);
