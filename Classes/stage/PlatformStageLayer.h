@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/Trace.h"
 #include "physics/GameObject.h"
 #include "stage/DPadDelegate.h"
 
@@ -107,6 +108,9 @@ public:
     virtual std::string getTileMapFileName() = 0;
     // The save flag's lower-left corner; a negative coordinate means no flag.
     virtual eng::Vec2 getSaveFlagLeftBootomPoint() { return eng::Vec2(-1, -1); }
+
+    // The stage's own fields of the runner's "dump" (counters, trap states); none in the base.
+    virtual void addDumpFields(eng::TraceFields&) const {}
 
     // --- helpers for stages ------------------------------------------------------------
     void initPosition();

@@ -4,6 +4,7 @@
 #include "engine/GameHooks.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
+#include "stage/DPadLayer.h"
 #include "stage/MapStageScene.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/PlatformStageScene.h"
@@ -46,6 +47,10 @@ void StageProbe::addDumpFields(eng::TraceFields& fields) {
         fields.emplace_back("view_x", double(layer->getPositionX()));
         fields.emplace_back("view_y", double(layer->getPositionY()));
     }
+    if (const DPadLayer* dpad = scene->getDPadLayer()) {
+        fields.emplace_back("func", static_cast<long long>(dpad->getFunc1Kind()));
+    }
+    if (layer) layer->addDumpFields(fields);
 }
 
 bool StageProbe::placeHero(const eng::Vec2& leftBottom) {

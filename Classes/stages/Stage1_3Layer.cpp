@@ -180,6 +180,8 @@ void Stage1_3Layer::shootSlime(GameObject* bullet, eng::Sprite* prop) {
 void Stage1_3Layer::hitClock(GameObject* bullet, eng::Sprite*) {
     bullet->destroy(nullptr, 0);
     --clockLife_;
+    eng::Trace::getInstance().emit(
+        "hit", {{"prop", std::string("clock")}, {"life", static_cast<long long>(clockLife_)}});
     if (clockLife_ == kClockLifeCrying) addCachedJob(cache_job(Stage1_3Layer::clockCry));
     if (clockLife_ == 0) addCachedJob(cache_job(Stage1_3Layer::clockDead));
 }
@@ -232,3 +234,9 @@ void Stage1_3Layer::clockDead() {
 }
 
 void Stage1_3Layer::setViewpointCenter(eng::Vec2) {}
+
+void Stage1_3Layer::addDumpFields(eng::TraceFields& fields) const {
+    fields.emplace_back("seconds", static_cast<long long>(secondsLeft_));
+    fields.emplace_back("slimes", static_cast<long long>(slimesLeft_));
+    fields.emplace_back("clock_life", static_cast<long long>(clockLife_));
+}

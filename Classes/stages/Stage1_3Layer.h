@@ -48,6 +48,9 @@ public:
     void BulletWithPropsPreSolveCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
                                          b2Vec2 normal) override;
 
+    // seconds, slimes and clock_life.
+    void addDumpFields(eng::TraceFields& fields) const override;
+
     // The view never moves.
     void setViewpointCenter(eng::Vec2 p) override;
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(-24, -24); }
