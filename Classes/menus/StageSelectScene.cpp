@@ -1,3 +1,5 @@
 #include "menus/StageSelectScene.h"
 
-bool StageSelectScene::init() { return eng::Scene::init(); }
+bool StageSelectScene::init() {
+    return eng::Scene::init();
+}
