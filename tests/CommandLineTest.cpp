@@ -58,6 +58,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--headless", "extra"},
         {"--map"},
         {"--map", ""},
+        {"--stage", "1-"},
     };
     for (const auto& args : cases) {
         std::string error;

@@ -173,6 +173,8 @@ private:
     void loadHardCodeBoxes();
     void loadPlatformTiles();
     void removeSceneOverlays();
+    // Whether bodies may be made now; logs what was asked for when not (inside the step).
+    bool isWorldFree(const char* what) const;
     // A plain object with a picture and a box body of the picture's size, added at z.
     GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
 
