@@ -44,10 +44,15 @@ public:
         return found;
     }
 
+    // Breaks whatever the hero touches, from inside the world step.
+    GameObjectArray* breakInto = nullptr;
+
 private:
     void add(const char* kind, GameObject* self, eng::Sprite* other, b2Contact* contact, b2Vec2 normal) {
         calls.push_back(
             {kind, self, other, B2Tool::getSpriteOfBody(contact->GetFixtureA()->GetBody()), normal});
+        if (auto* prop = dynamic_cast<BrickObject*>(other); prop && breakInto)
+            prop->broken(breakInto, static_cast<Player*>(self)->getObjectOnFoot(), 0);
     }
 };
 
@@ -137,6 +142,21 @@ TEST_F(ContactDispatchTest, SensorIsNeverStoodOn) {
     EXPECT_TRUE(recorder_->with("player pre", sensor).empty());
 }
 
+// Box2D aborts on world changes inside its step: a callback only sets flags, the body goes
+// at the next update.
+TEST_F(ContactDispatchTest, BreakingFromACallbackWaitsForTheUpdate) {
+    recorder_->breakInto = props_;
+    BrickObject* brick = addObject<BrickObject>(eng::Vec2(120, 120), eng::Size(48, 48));
+    Player* hero = addPlayer(eng::Vec2(96, 160));
+    ASSERT_TRUE(framesUntil([&] { return brick->isDestroyed(); }, 60));
+    EXPECT_FALSE(recorder_->with("player begin", brick).empty());
+    EXPECT_FALSE(hero->getObjectOnFoot()->containsObject(brick));
+    EXPECT_EQ(props_->count(), 4u);
+    ASSERT_TRUE(
+        framesUntil([&] { return hero->getAirState() == 0 && !hero->getObjectOnFoot()->empty(); }, 60))
+        << "fell on to the floor below";
+}
+
 TEST_F(ContactDispatchTest, ChipsFallThroughTheGround) {
     BrickObject* brick = addObject<BrickObject>(eng::Vec2(240, 120), eng::Size(48, 48));
     brick->broken(props_, nullptr, 0);
@@ -156,6 +176,19 @@ TEST_F(ContactDispatchTest, BulletTouchingTheHeroIsDispatchedOnceForFixtureA) {
     ASSERT_EQ(meetings.size(), 1u);
     EXPECT_EQ(meetings[0].self, meetings[0].spriteOfA);
     EXPECT_EQ(meetings[0].kind, meetings[0].self == hero ? "player begin" : "bullet begin");
+}
+
+// A slime records ground only when it lands, and lets go of it when it walks off.
+TEST_F(ContactDispatchTest, SlimeForgetsTheTileItWalkedOff) {
+    SlimeObject* slime = addObject<SlimeObject>(eng::Vec2(312, 130), eng::Size(24, 24));
+    slime->setFriction(0);
+    ASSERT_TRUE(framesUntil([&] { return slime->getAirState() == 0; }, 60));
+    ASSERT_EQ(slime->getObjectOnFoot()->count(), 1u);
+    eng::Sprite* landedOn = slime->getObjectOnFoot()->objectAtIndex(0);
+    slime->moveLeft();
+    ASSERT_TRUE(framesUntil(
+        [&] { return !touching(slime->getBody(), static_cast<GameObject*>(landedOn)->getBody()); }, 120));
+    EXPECT_FALSE(slime->getObjectOnFoot()->containsObject(landedOn));
 }
 
 TEST_F(ContactDispatchTest, SlimesWalkThroughTheHero) {

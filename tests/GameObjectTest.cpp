@@ -69,18 +69,17 @@ TEST_F(GameObjectTest, BodylessObjectsToleratePhysicsCalls) {
 }
 
 TEST_F(GameObjectTest, DestroyRemovesTheBodyAtTheNextUpdate) {
-    auto* onFoot = SpriteArray::create();
     GameObject* object = addObject<GameObject>(eng::Vec2(100, 100), eng::Size(48, 48));
-    onFoot->addObject(object);
+    onFoot_->addObject(object);
     int bodies = world_->GetBodyCount();
-    object->destroy(onFoot, 0);
+    object->destroy(onFoot_, 0);
     EXPECT_NE(object->getBody(), nullptr) << "never inside the step";
     frames(1);
     EXPECT_EQ(world_->GetBodyCount(), bodies - 1);
     EXPECT_EQ(object->getBody(), nullptr);
     EXPECT_FALSE(object->isVisible());
     EXPECT_TRUE(object->isDestroyed());
-    EXPECT_FALSE(onFoot->containsObject(object));
+    EXPECT_FALSE(onFoot_->containsObject(object));
     EXPECT_TRUE(props_->containsObject(object)) << "stays, hidden, for the stage to read";
 }
 
@@ -94,14 +93,13 @@ TEST_F(GameObjectTest, DelayedDestroyWaitsForItsTime) {
 }
 
 TEST_F(GameObjectTest, BreakThrowsFourChips) {
-    auto* onFoot = SpriteArray::create();
     BrickObject* brick = addObject<BrickObject>(eng::Vec2(240, 120), eng::Size(48, 48));
-    onFoot->addObject(brick);
-    brick->broken(props_, onFoot, 0);
+    onFoot_->addObject(brick);
+    brick->broken(props_, onFoot_, 0);
     frames(1);
     EXPECT_EQ(brick->getBody(), nullptr);
     EXPECT_FALSE(props_->containsObject(brick));
-    EXPECT_FALSE(onFoot->containsObject(brick));
+    EXPECT_FALSE(onFoot_->containsObject(brick));
     EXPECT_TRUE(brick->isDestroyed());
     EXPECT_EQ(played("Audio_brick_broken.mp3"), 1);
 
@@ -119,8 +117,8 @@ TEST_F(GameObjectTest, BreakThrowsFourChips) {
         EXPECT_EQ(chip->getBody()->GetLinearVelocity(), velocities[i]);
     }
     // Stages break on every touch: a broken brick stays broken.
-    brick->broken(props_, onFoot, 0);
-    brick->destroy(onFoot, 0);
+    brick->broken(props_, onFoot_, 0);
+    brick->destroy(onFoot_, 0);
     frames(1);
     EXPECT_EQ(props_->count(), 4u);
     EXPECT_EQ(played("Audio_brick_broken.mp3"), 1);

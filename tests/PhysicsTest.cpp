@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Trace.h"
@@ -13,8 +14,9 @@
 void PhysicsTest::SetUp() {
     eng::Director::getInstance().end();
     eng::AutoreleasePool::getInstance().drain();
+    nodesAtStart_ = eng::Node::liveCount();
     savedSearchPaths_ = eng::FileUtils::getInstance().getSearchPaths();
-    eng::FileUtils::getInstance().setSearchPaths({std::string(TEST_DATA_DIR) + "/physics"});
+    eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
     eng::SpriteFrameCache::getInstance().removeSpriteFrames();
     GB2ShapeCache::sharedGB2ShapeCache()->reset();
     traceObserver_ =
@@ -31,6 +33,8 @@ void PhysicsTest::SetUp() {
     world_->SetContactListener(contacts_);
     props_ = GameObjectArray::create(200);
     props_->retain();
+    onFoot_ = SpriteArray::create();
+    onFoot_->retain();
 }
 
 void PhysicsTest::TearDown() {
@@ -38,11 +42,15 @@ void PhysicsTest::TearDown() {
     B2Tool::destroyWorld(world_);
     delete contacts_;
     props_->release();
+    onFoot_->release();
     eng::Director::getInstance().end();
     eng::AutoreleasePool::getInstance().drain();
+    // Letters are drawn with fonts: let fontconfig go as the game does at its end.
+    eng::FontLibrary::getInstance().closeAll();
     eng::setLogSink(nullptr);
     eng::Trace::getInstance().removeObserver(traceObserver_);
     eng::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+    EXPECT_EQ(eng::Node::liveCount(), nodesAtStart_) << "nodes leaked";
 }
 
 void PhysicsTest::frames(int n) {

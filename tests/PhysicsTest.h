@@ -15,7 +15,8 @@ class Player;
 // A running scene with a Box2D world (gravity -45 m/s^2) and the game's contact chain, stepped
 // the way a stage steps it: actions and timers, the world step at 1/60 s, then the hero and
 // every prop follow their bodies and run their updates. Sounds played and log lines are
-// recorded. Resources come from tests/data/physics.
+// recorded, and no node may outlive the test. Pictures, the hero's atlas and outline are the
+// game's own, from the built resources.
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -57,6 +58,8 @@ protected:
     b2World* world_ = nullptr;
     ContactListener* contacts_ = nullptr;
     GameObjectArray* props_ = nullptr;
+    // An on-foot array of no creature, for removal tests.
+    SpriteArray* onFoot_ = nullptr;
     Player* player_ = nullptr;
     std::vector<std::string> sounds_;
     std::vector<std::string> logs_;
@@ -65,5 +68,6 @@ private:
     void placeObject(GameObject* object, const eng::Vec2& centre, const eng::Size& size);
 
     int traceObserver_ = 0;
+    size_t nodesAtStart_ = 0;
     std::vector<std::string> savedSearchPaths_;
 };

@@ -118,12 +118,11 @@ TEST_F(PropsTest, OverlappingKnocksBothCountAndLeaveNothingBehind) {
     brick->setKnocksLeft(3);
     brick->shakeIfNeeded();
     frames(4);
-    eng::Sprite* firstCoin = brick->getGold();
     brick->shakeIfNeeded();
     EXPECT_EQ(coinsOn(brick), 2u);
     frames(10);
-    EXPECT_EQ(firstCoin->getParent(), nullptr) << "the first coin has risen away";
-    EXPECT_EQ(brick->getGold()->getParent(), brick) << "the second is still rising";
+    ASSERT_EQ(coinsOn(brick), 1u) << "the first coin has risen away";
+    EXPECT_EQ(brick->getChildren()[0], brick->getGold()) << "the second is still rising";
     frames(10);
     EXPECT_EQ(coinsOn(brick), 0u);
     EXPECT_EQ(brick->getKnocksLeft(), 1);
@@ -201,14 +200,13 @@ TEST_F(PropsTest, GroundFallsOnlyWithABody) {
 }
 
 TEST_F(PropsTest, CoinIsPickedUpWithItsSound) {
-    auto* onFoot = SpriteArray::create();
     GoldObject* coin = addObject<GoldObject>(eng::Vec2(240, 150), eng::Size(24, 24));
-    onFoot->addObject(coin);
-    coin->destroy(onFoot);
+    onFoot_->addObject(coin);
+    coin->destroy(onFoot_);
     EXPECT_EQ(played("Audio_gold.mp3"), 1);
     frames(1);
     EXPECT_TRUE(coin->isDestroyed());
-    EXPECT_FALSE(onFoot->containsObject(coin));
+    EXPECT_FALSE(onFoot_->containsObject(coin));
 }
 
 }  // namespace
