@@ -131,7 +131,9 @@ void PlatformStageLayer::setPropsArray(GameObjectArray* array) {
 
 // --- building ----------------------------------------------------------------------------
 
-void PlatformStageLayer::initPosition() { setPosition(getLayerInitPostion()); }
+void PlatformStageLayer::initPosition() {
+    setPosition(getLayerInitPostion());
+}
 
 void PlatformStageLayer::initWorld() {
     world_ = B2Tool::createWorld(b2Vec2(0, kGravity));
@@ -143,7 +145,8 @@ void PlatformStageLayer::initListener() {
     contactListener_ = new ContactListener();
     contactListener_->addListener(PlayerWithPlatformContactListener::create());
     PropsListener* props = PropsListener::create();
-    props->initWithDelegate(this, props_contact_selector(PlatformStageLayer::PlayerWithPropsBeginContactCallback),
+    props->initWithDelegate(this,
+                            props_contact_selector(PlatformStageLayer::PlayerWithPropsBeginContactCallback),
                             props_contact_selector(PlatformStageLayer::PlayerWithPropsPreSolveCallback),
                             props_contact_selector(PlatformStageLayer::BulletWithPropsBeginContactCallback),
                             props_contact_selector(PlatformStageLayer::BulletWithPropsPreSolveCallback));
@@ -304,10 +307,13 @@ void PlatformStageLayer::addCachedJob(const char* name, SEL_JOB job) {
 void PlatformStageLayer::doJobsCached() {
     if (jobs_.empty()) return;
     const std::vector<CachedJob> due = jobs_;
+    const unsigned long long frame = eng::Director::getInstance().getFrameCount();
     for (const CachedJob& job : due) {
         eng::Trace& trace = eng::Trace::getInstance();
         if (trace.isEnabled()) {
-            trace.emit("job", {{"name", job.name}, {"queued", static_cast<long long>(job.queuedFrame)}});
+            trace.emit("job", {{"name", job.name},
+                               {"queued", static_cast<long long>(job.queuedFrame)},
+                               {"waited", static_cast<long long>(frame - job.queuedFrame)}});
         }
         (this->*job.job)();
     }
@@ -441,7 +447,8 @@ void PlatformStageLayer::PlayerWithPropsBeginContactCallback(GameObject*, eng::S
             auto* brick = dynamic_cast<UnknownBrick*>(prop);
             if (!brick) return;
             const bool fromBelow = isContactFromBelow(contact, prop);
-            const bool knocked = brick->getKnockFromAbove() ? normal.y < 0 && !fromBelow : normal.y > 0 && fromBelow;
+            const bool knocked =
+                brick->getKnockFromAbove() ? normal.y < 0 && !fromBelow : normal.y > 0 && fromBelow;
             if (!knocked) return;
             brick->setVisible(true);
             brick->shakeIfNeeded();

@@ -22,7 +22,7 @@ class PlatformStageLayer;
 // A job of the cached job queue: a member function of the stage layer or of its subclass.
 using SEL_JOB = void (PlatformStageLayer::*)();
 // A job with its name, for the trace: addCachedJob(cache_job(Stage1_1Layer::dropBlocks)).
-#define cache_job(fn) #fn, static_cast<SEL_JOB>(&fn)
+#define cache_job(fn) #fn, static_cast < SEL_JOB>(&fn)
 
 // The gameplay layer of a stage: it owns the stage's Box2D world, turns the tile map into
 // bodies, runs the frame loop, takes the pad's input and decides death and win. Each stage
@@ -85,14 +85,14 @@ public:
 
     // --- contacts (inside the world step: flags and queued jobs only) --------------------
     // Hidden bricks, the lady and the save flag. Stages handle their own props, then call this.
-    virtual void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                     b2Vec2 normal);
+    virtual void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                     b2Contact* contact, b2Vec2 normal);
     // The hero passes through hidden bricks (unless he hits one from below) and monsters.
     virtual void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                                  b2Vec2 normal);
     // Nothing in the base.
-    virtual void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
-                                                     b2Vec2 normal);
+    virtual void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,
+                                                     b2Contact* contact, b2Vec2 normal);
     virtual void BulletWithPropsPreSolveCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
                                                  b2Vec2 normal);
 
@@ -174,7 +174,7 @@ private:
     DPadLayer* dpadLayer_ = nullptr;  // retained
     eng::TMXTiledMap* tileMap_ = nullptr;
     Player* player_ = nullptr;
-    b2World* world_ = nullptr;                     // owned
+    b2World* world_ = nullptr;                    // owned
     ContactListener* contactListener_ = nullptr;  // owned
     WinObject* winLady_ = nullptr;
     PlatformStageScene* parentScene_ = nullptr;
