@@ -12,6 +12,7 @@
 #include "physics/AircraftPlayer.h"
 #include "physics/SensorObject.h"
 #include "physics/SlimeObject.h"
+#include "stage/PropRule.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr int kClockLifeCrying = 3;
 // Between the clock and the slimes at the aircraft's height: flying back from under the
 // clock crosses it.
 const eng::Rect kResumeSensorRect(624, 96, 24, 120);
-
-int stageTagOf(const eng::Node* node) {
-    return node->getTag() & 0xFFFF;
-}
 
 }  // namespace
 
