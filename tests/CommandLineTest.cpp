@@ -13,11 +13,12 @@ std::optional<CommandLine> parseArgs(std::vector<const char*> args, std::string&
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto options = parseArgs({"--headless", "--store", "/tmp/s", "--lang", "zh", "--stage", "4-6", "--script",
-                              "a.txt", "--trace", "t.jsonl", "--seconds", "2.5"},
+    auto options = parseArgs({"--headless", "--smoke", "--store", "/tmp/s", "--lang", "zh", "--stage", "4-6",
+                              "--script", "a.txt", "--trace", "t.jsonl", "--seconds", "2.5"},
                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
+    EXPECT_TRUE(options->smoke);
     EXPECT_EQ(options->storeDir, "/tmp/s");
     EXPECT_EQ(options->language, "zh");
     EXPECT_TRUE(options->hasStage());

@@ -48,6 +48,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
         std::string text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--smoke") {
+            options.smoke = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
@@ -100,6 +102,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
            "  --seconds N     end after N seconds of game time\n"
+           "  --smoke         show the engine's own test scene instead of the game\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

@@ -18,6 +18,8 @@ struct CommandLine {
     std::string tracePath;
     // Game seconds to run, then end; empty = until the script ends or the window closes.
     std::optional<double> seconds;
+    // Show the engine's smoke scene instead of the game (a check of window, fonts and input).
+    bool smoke = false;
     bool showHelp = false;
     bool showVersion = false;
 

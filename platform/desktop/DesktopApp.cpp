@@ -7,6 +7,7 @@
 #include "desktop/GameSession.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
 
@@ -86,6 +87,11 @@ void DesktopApp::goToBackground() {
     if (inBackground_) return;
     inBackground_ = true;
     input_.releaseAll();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (!options_.smoke && hooks.enterBackground) {
+        hooks.enterBackground();
+        return;
+    }
     eng::Director::getInstance().stopAnimation();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
 }
@@ -95,6 +101,11 @@ void DesktopApp::comeToForeground() {
     inBackground_ = false;
     // The time spent minimised is not owed to the game.
     restartClock();
+    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    if (!options_.smoke && hooks.enterForeground) {
+        hooks.enterForeground();
+        return;
+    }
     eng::Director::getInstance().startAnimation();
     eng::AudioEngine::getInstance().resumeBackgroundMusic();
 }

@@ -11,9 +11,9 @@
 union SDL_Event;
 
 // The live game in a window: sets up resources, store, language, sound, window and input,
-// launches the game (or the smoke scene while the game has no first scene of its own), then
-// runs the frame loop until the window closes. Fixed steps of 1/60 s are paced against real
-// time; minimising the window stops the loop and pauses the music, restoring resumes both.
+// launches the game (GameSession), then runs the frame loop until the window closes. Fixed
+// steps of 1/60 s are paced against real time. Minimising the window sends the game to the
+// background (its hook, or else: loop stopped, music paused); restoring brings it back.
 class DesktopApp {
 public:
     explicit DesktopApp(const CommandLine& options);

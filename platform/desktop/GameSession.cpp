@@ -23,7 +23,7 @@ void GameSession::configure(const CommandLine& options) {
 
 bool GameSession::launch(const CommandLine& options) {
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (hooks.launch) {
+    if (hooks.launch && !options.smoke) {
         hooks.launch();
     } else {
         eng::Director::getInstance().runWithScene(SmokeScene::create());

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
 #include "headless/HeadlessRunner.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::puts("Gullible " GULLIBLE_VERSION);
         return 0;
     }
+    AppDelegate::installHooks();
     if (options->headless) return runHeadless(*options);
     if (!options->scriptPath.empty() || !options->tracePath.empty()) {
         std::fprintf(stderr, "gullible: --script and --trace need --headless\n");

@@ -18,14 +18,12 @@ class DisplayBackend {
 public:
     virtual ~DisplayBackend();
 
-    // The renderer frames are drawn with, in design points.
+    // The renderer frames are drawn with, in design points. Only on a ready backend.
     Renderer& getRenderer() { return *renderer_; }
     // Draws the director's running scene as a new frame, on black.
     void drawFrame();
     // Ends a frame: shows it (window) or keeps it for saveScreenshot (headless).
     virtual void present() = 0;
-    // The size of the target in pixels.
-    Size getPixelSize() const;
     // Writes what has been drawn so far as a PNG file. Call between drawing and present()
     // for a window. Logs and returns false on failure.
     bool saveScreenshot(const std::string& path);

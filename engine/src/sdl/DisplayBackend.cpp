@@ -16,12 +16,6 @@ void DisplayBackend::drawFrame() {
     Director::getInstance().drawScene();
 }
 
-Size DisplayBackend::getPixelSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
-    return Size(float(w), float(h));
-}
-
 bool DisplayBackend::saveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
