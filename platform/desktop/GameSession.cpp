@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <variant>
 
 #include "desktop/SmokeScene.h"
 #include "engine/AudioEngine.h"
@@ -19,6 +20,16 @@ void GameSession::configure(const CommandLine& options) {
     eng::UserDefault::getInstance().setDirectory(
         options.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options.storeDir);
     if (!options.language.empty()) eng::Language::setOverride(options.language);
+    if (options.storePresets.empty()) return;
+    eng::UserDefault& store = eng::UserDefault::getInstance();
+    for (const auto& [key, value] : options.storePresets) {
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            store.setBoolForKey(key, *flag);
+        } else {
+            store.setIntegerForKey(key, std::get<int>(value));
+        }
+    }
+    store.flush();
 }
 
 bool GameSession::launch(const CommandLine& options) {
@@ -31,6 +42,10 @@ bool GameSession::launch(const CommandLine& options) {
     if (options.hasStage() &&
         !(hooks.openStage && hooks.openStage(options.stageWorld, options.stageNumber))) {
         std::fprintf(stderr, "stage %d-%d could not be opened\n", options.stageWorld, options.stageNumber);
+        return false;
+    }
+    if (!options.screen.empty() && !(hooks.openScreen && hooks.openScreen(options.screen))) {
+        std::fprintf(stderr, "screen \"%s\" could not be opened\n", options.screen.c_str());
         return false;
     }
     return true;

@@ -9,11 +9,12 @@
 // store and language from the options, the same launch, the same shutdown.
 class GameSession {
 public:
-    // Sets the resource search paths, the key-value store folder and the language override.
+    // Sets the resource search paths, the key-value store folder (with the --set entries)
+    // and the language override.
     static void configure(const CommandLine& options);
     // Runs the game's launch set-up (eng::GameHooks), or shows the smoke scene (--smoke, or
-    // while the game has none), then opens the stage of --stage. False, said on stderr, when that stage
-    // cannot be opened.
+    // while the game has none), then opens the stage of --stage or the screen of --screen.
+    // False, said on stderr, when that one cannot be opened.
     static bool launch(const CommandLine& options);
     // Ends the running scene, lets the game shut down (eng::GameHooks) and closes sound and
     // fonts. Call once, before the display backend goes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Types.h"
 
@@ -17,6 +18,9 @@ struct GameHooks {
     // Opens stage world-stage through the scene router, in place of the first scene. Returns
     // false when it cannot.
     std::function<bool(int world, int stage)> openStage;
+    // Opens a menu screen by name, in place of the first scene. Returns false for a name
+    // the game does not know or a screen that cannot be made.
+    std::function<bool(const std::string& name)> openScreen;
     // Moves the hero's lower-left corner to a point of the stage and stops it (test set-up).
     // Returns false when no stage is running.
     std::function<bool(const Vec2& leftBottom)> placeHero;
