@@ -190,7 +190,8 @@ void StageSelectLayer::dumpState(eng::TraceFields& fields) const {
         blocks += (blocks.empty() ? "" : "|") + world;
     }
     fields.emplace_back("page", static_cast<long long>(sCurrentIndex));
-    fields.emplace_back("scrollX", static_cast<double>(getScrollLayer()->getPositionX()));
+    // Adding 0 turns the -0 of page 0 into 0.
+    fields.emplace_back("scrollX", static_cast<double>(getScrollLayer()->getPositionX()) + 0.0);
     fields.emplace_back("thumbL", getLeftThumb()->isEnabled());
     fields.emplace_back("thumbR", getRightThumb()->isEnabled());
     fields.emplace_back("blocks", blocks);

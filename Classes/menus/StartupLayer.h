@@ -34,9 +34,9 @@ protected:
 private:
     // Adds the portrait or key poster, animated, to the menu; false when it could not be made.
     bool addPoster(eng::Node* menu);
-    // A button from its two localized pictures; false when it could not be made.
-    bool addButton(eng::Node* menu, const char* image, const char* pressedImage,
-                   eng::SEL_MENUHANDLER callback, const eng::Vec2& position);
+    // Adds a button made from its two localized pictures; null when it could not be made.
+    eng::MenuItemSprite* addButton(eng::Node* menu, const char* image, const char* pressedImage,
+                                   eng::SEL_MENUHANDLER callback, const eng::Vec2& position);
     // Which poster is up and the picture it shows, for the runner's dump.
     void dumpState(eng::TraceFields& fields) const;
 
