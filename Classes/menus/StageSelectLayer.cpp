@@ -33,6 +33,9 @@ const PageImages kPageImages[] = {{"StageSelect_title1.png", "StageSelect_logo1.
                                   {"StageSelect_title3.png", "StageSelect_logo3.png"},
                                   {"StageSelect_title4.png", "StageSelect_logo4.png"}};
 
+// Selection layers built in this process; the dump tells one visit from the next by it.
+long long builtLayers = 0;
+
 }  // namespace
 
 StageSelectLayer::~StageSelectLayer() {
@@ -44,6 +47,7 @@ bool StageSelectLayer::init() {
     // Every build counts towards an advert, a failed one too.
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Select);
     if (built) {
+        visit_ = ++builtLayers;
         dumpProviderId_ = eng::Trace::getInstance().addDumpProvider(
             [this](eng::TraceFields& fields) { dumpState(fields); });
     }
@@ -189,6 +193,7 @@ void StageSelectLayer::dumpState(eng::TraceFields& fields) const {
         }
         blocks += (blocks.empty() ? "" : "|") + world;
     }
+    fields.emplace_back("visit", visit_);
     fields.emplace_back("page", static_cast<long long>(sCurrentIndex));
     // Adding 0 turns the -0 of page 0 into 0.
     fields.emplace_back("scrollX", static_cast<double>(getScrollLayer()->getPositionX()) + 0.0);

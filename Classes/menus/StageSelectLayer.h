@@ -61,5 +61,7 @@ private:
     eng::Layer* scrollLayer_ = nullptr;  // held by the node tree
     eng::MenuItemSprite* leftThumb_ = nullptr;
     eng::MenuItemSprite* rightThumb_ = nullptr;
+    // Which build of its kind this layer is (1 for the first of the process), for the dump.
+    long long visit_ = 0;
     int dumpProviderId_ = 0;
 };

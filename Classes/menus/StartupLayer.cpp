@@ -42,6 +42,9 @@ std::string localized(const char* name) {
     return LocalizeManager::makeResourceFileName(name);
 }
 
+// Title layers built in this process; the dump tells one visit from the next by it.
+long long builtLayers = 0;
+
 }  // namespace
 
 StartupLayer::~StartupLayer() {
@@ -92,6 +95,7 @@ bool StartupLayer::init() {
     setKeypadEnabled(true);
 
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Main);
+    visit_ = ++builtLayers;
     dumpProviderId_ =
         eng::Trace::getInstance().addDumpProvider([this](eng::TraceFields& fields) { dumpState(fields); });
     return true;
@@ -160,6 +164,7 @@ void StartupLayer::aboutCallback(eng::Ref*) {
 void StartupLayer::dumpState(eng::TraceFields& fields) const {
     if (!isRunning()) return;
     const auto* face = static_cast<const eng::Sprite*>(getPosterItem()->getNormalImage());
+    fields.emplace_back("visit", visit_);
     fields.emplace_back("poster", std::string(keyPoster_ ? "key" : "portrait"));
     fields.emplace_back("posterImage", face->getImageName());
     fields.emplace_back("posterShown", getPosterItem()->isVisible());

@@ -42,5 +42,7 @@ private:
 
     eng::MenuItemSprite* posterItem_ = nullptr;
     bool keyPoster_ = false;
+    // Which build of its kind this layer is (1 for the first of the process), for the dump.
+    long long visit_ = 0;
     int dumpProviderId_ = 0;
 };
