@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DesktopHost.h"
+#include "app/JavaPlatform.h"
 #include "desktop/SmokeScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -14,7 +16,17 @@
 #include "engine/Language.h"
 #include "engine/UserDefault.h"
 
+namespace {
+
+DesktopHost& desktopHost() {
+    static DesktopHost host;
+    return host;
+}
+
+}  // namespace
+
 void GameSession::configure(const CommandLine& options) {
+    JavaPlatform::setHost(&desktopHost());
     eng::FileUtils::getInstance().setSearchPaths(resourceSearchPaths(executableFolder()));
     eng::UserDefault::getInstance().setDirectory(
         options.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options.storeDir);
@@ -44,6 +56,11 @@ void GameSession::finish() {
     if (hooks.shutdown) hooks.shutdown();
     eng::AudioEngine::getInstance().end();
     eng::FontLibrary::getInstance().closeAll();
+    JavaPlatform::setHost(nullptr);
+}
+
+bool GameSession::isExitRequested() {
+    return desktopHost().isExitRequested();
 }
 
 std::vector<std::string> GameSession::resourceSearchPaths(const std::string& executableFolder) {
