@@ -45,7 +45,7 @@ struct ChipLaunch {
     eng::Vec2 offset;
     b2Vec2 velocity;
 };
-constexpr ChipLaunch kChips[] = {
+const ChipLaunch kChips[] = {
     {eng::Vec2(-12, 12), b2Vec2(-3, 8)},
     {eng::Vec2(12, 12), b2Vec2(4, 8)},
     {eng::Vec2(-12, -12), b2Vec2(-4, 2)},

@@ -39,6 +39,7 @@ bool DesktopApp::setUp() {
         std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");
         return false;
     }
+    window_->setIcon("Gullible_icon.png");
     return true;
 }
 
@@ -60,6 +61,7 @@ void DesktopApp::loop() {
         }
         const int steps = pacer_.stepsFor(elapsed);
         for (int i = 0; i < steps; ++i) director.step();
+        if (GameSession::isExitRequested()) return;
         if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
         window_->drawFrame();
         window_->present();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <variant>
 
+#include "app/DesktopHost.h"
+#include "app/JavaPlatform.h"
 #include "desktop/SmokeScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -15,7 +17,17 @@
 #include "engine/Language.h"
 #include "engine/UserDefault.h"
 
+namespace {
+
+DesktopHost& desktopHost() {
+    static DesktopHost host;
+    return host;
+}
+
+}  // namespace
+
 void GameSession::configure(const CommandLine& options) {
+    JavaPlatform::setHost(&desktopHost());
     eng::FileUtils::getInstance().setSearchPaths(resourceSearchPaths(executableFolder()));
     eng::UserDefault::getInstance().setDirectory(
         options.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options.storeDir);
@@ -59,6 +71,11 @@ void GameSession::finish() {
     if (hooks.shutdown) hooks.shutdown();
     eng::AudioEngine::getInstance().end();
     eng::FontLibrary::getInstance().closeAll();
+    JavaPlatform::setHost(nullptr);
+}
+
+bool GameSession::isExitRequested() {
+    return desktopHost().isExitRequested();
 }
 
 std::vector<std::string> GameSession::resourceSearchPaths(const std::string& executableFolder) {

@@ -10,7 +10,8 @@
 class GameSession {
 public:
     // Sets the resource search paths, the key-value store folder (with the --set entries)
-    // and the language override.
+    // and the language override, and makes the desktop host (DesktopHost) answer the game's
+    // host tasks.
     static void configure(const CommandLine& options);
     // Runs the game's launch set-up (eng::GameHooks), or shows the smoke scene (--smoke, or
     // while the game has none), then opens the stage of --stage or the screen of --screen.
@@ -19,6 +20,8 @@ public:
     // Ends the running scene, lets the game shut down (eng::GameHooks) and closes sound and
     // fonts. Call once, before the display backend goes.
     static void finish();
+    // Whether the game asked to end (the title's back key); the window loop stops then.
+    static bool isExitRequested();
 
     // Resources beside the executable, then the installed <prefix>/share/gullible/Resources
     // (the executable being in <prefix>/bin).

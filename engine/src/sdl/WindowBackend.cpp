@@ -1,6 +1,7 @@
 #include "engine/WindowBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -109,6 +111,18 @@ void WindowBackend::toggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         ENG_LOG_WARN("fullscreen not switched: %s", SDL_GetError());
     fitToWindow();
+}
+
+void WindowBackend::setIcon(const std::string& imageName) {
+    if (!window_) return;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(imageName);
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        ENG_LOG_INFO("window icon \"%s\" not found; the system's icon stays", imageName.c_str());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void WindowBackend::present() {
