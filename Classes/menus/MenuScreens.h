@@ -2,11 +2,10 @@
 
 #include <string>
 
-// The menu screens that a test run can open by name instead of walking there (the runner's
-// --screen): "cutscene", "settings", "about" and "ending".
+// The screens that only the scene router opens, by name, so that a test run can start on
+// them instead of playing its way there (the runner's --screen): "cutscene" and "ending".
 class MenuScreens {
 public:
-    // Replaces the running scene by a new screen of that name. False for a name not listed
-    // above or a screen that cannot be made.
+    // Asks the router for the screen of that name; false for any other name.
     static bool open(const std::string& name);
 };

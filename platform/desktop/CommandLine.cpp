@@ -1,7 +1,5 @@
 #include "desktop/CommandLine.h"
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,25 +19,6 @@ bool parseStage(const std::string& text, int& world, int& stage) {
     if (w < 1 || w > kWorlds || s < 1 || s > kStagesPerWorld) return false;
     world = int(w);
     stage = int(s);
-    return true;
-}
-
-// KEY=true, KEY=false or KEY=INTEGER.
-bool parsePreset(const std::string& text, std::pair<std::string, std::variant<bool, int>>& preset) {
-    const size_t equals = text.find('=');
-    if (equals == 0 || equals == std::string::npos) return false;
-    const std::string value = text.substr(equals + 1);
-    preset.first = text.substr(0, equals);
-    if (value == "true" || value == "false") {
-        preset.second = value == "true";
-        return true;
-    }
-    const char* begin = value.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(begin, &end, 10);
-    if (end == begin || *end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
-    preset.second = int(number);
     return true;
 }
 
@@ -99,14 +78,6 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
                 error = "--screen needs a screen name";
                 return std::nullopt;
             }
-        } else if (arg == "--set") {
-            if (!value(text)) return std::nullopt;
-            std::pair<std::string, std::variant<bool, int>> preset;
-            if (!parsePreset(text, preset)) {
-                error = "--set takes KEY=true, KEY=false or KEY=INTEGER, not \"" + text + "\"";
-                return std::nullopt;
-            }
-            options.storePresets.push_back(preset);
         } else if (arg == "--script") {
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--trace") {
@@ -138,9 +109,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --store DIR     keep the saved game in DIR\n"
            "  --lang LANG     play in en, zh or ja instead of the system language\n"
            "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
-           "  --screen NAME   open a menu screen after the launch set-up: cutscene, settings,\n"
-           "                  about or ending\n"
-           "  --set KEY=VAL   store KEY (true, false or an integer) before the launch\n"
+           "  --screen NAME   open the cutscene or the ending after the launch set-up\n"
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
            "  --seconds N     end after N seconds of game time\n"

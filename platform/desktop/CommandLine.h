@@ -2,9 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <variant>
-#include <vector>
 
 // The options of one run of the program. Both the window build and the headless runner read
 // them; parse() refuses anything it does not know, so a typo never starts a different run.
@@ -19,9 +16,6 @@ struct CommandLine {
     int stageNumber = 0;
     // Menu screen to open in place of the first scene (the game knows which); empty = none.
     std::string screen;
-    // Key-value store entries written before the launch, as an earlier session would have
-    // left them (--set KEY=true|false|INTEGER).
-    std::vector<std::pair<std::string, std::variant<bool, int>>> storePresets;
     std::string scriptPath;
     std::string tracePath;
     // Game seconds to run, then end; empty = until the script ends or the window closes.

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <variant>
 
 #include "app/DesktopHost.h"
 #include "app/JavaPlatform.h"
@@ -32,16 +31,6 @@ void GameSession::configure(const CommandLine& options) {
     eng::UserDefault::getInstance().setDirectory(
         options.storeDir.empty() ? eng::UserDefault::defaultDirectory() : options.storeDir);
     if (!options.language.empty()) eng::Language::setOverride(options.language);
-    if (options.storePresets.empty()) return;
-    eng::UserDefault& store = eng::UserDefault::getInstance();
-    for (const auto& [key, value] : options.storePresets) {
-        if (const bool* flag = std::get_if<bool>(&value)) {
-            store.setBoolForKey(key, *flag);
-        } else {
-            store.setIntegerForKey(key, std::get<int>(value));
-        }
-    }
-    store.flush();
 }
 
 bool GameSession::launch(const CommandLine& options) {

@@ -9,9 +9,8 @@
 // store and language from the options, the same launch, the same shutdown.
 class GameSession {
 public:
-    // Sets the resource search paths, the key-value store folder (with the --set entries)
-    // and the language override, and makes the desktop host (DesktopHost) answer the game's
-    // host tasks.
+    // Sets the resource search paths, the key-value store folder and the language override,
+    // and makes the desktop host (DesktopHost) answer the game's host tasks.
     static void configure(const CommandLine& options);
     // Runs the game's launch set-up (eng::GameHooks), or shows the smoke scene (--smoke, or
     // while the game has none), then opens the stage of --stage or the screen of --screen.
