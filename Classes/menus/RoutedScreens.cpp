@@ -1,9 +1,9 @@
-#include "menus/MenuScreens.h"
+#include "menus/RoutedScreens.h"
 
 #include "app/StageMap.h"
 #include "engine/Log.h"
 
-bool MenuScreens::open(const std::string& name) {
+bool RoutedScreens::open(const std::string& name) {
     StageMap* router = StageMap::sharedInstance();
     if (name == "cutscene") {
         router->gotoStartupCG();
