@@ -132,8 +132,10 @@ TEST_F(FrontEndScreensTest, MissingStoryPicturesLeaveTheScreenEmptyAndTheTimetab
         const char* image;
         float width;
     };
-    const Step steps[] = {{0, "StageCG_bkg1.png", 800}, {180, "StageCG_bkg2.png", 0},
-                          {240, "StageCG_bkg3.png", 0}, {360, "StageCG_bkg4.png", 800}};
+    const Step steps[] = {{0, "StageCG_bkg1.png", 800},
+                          {180, "StageCG_bkg2.png", 0},
+                          {240, "StageCG_bkg3.png", 0},
+                          {360, "StageCG_bkg4.png", 800}};
     for (const Step& step : steps) {
         for (int i = 0; i < step.frames; ++i) director.step();
         EXPECT_EQ(background->getImageName(), step.image);
@@ -160,7 +162,8 @@ TEST_F(FrontEndScreensTest, SwitchesShowTheStoredValues) {
         ASSERT_NE(layer, nullptr);
         std::vector<size_t> shown;
         std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
-            if (auto* toggle = dynamic_cast<eng::MenuItemToggle*>(node)) shown.push_back(toggle->getSelectedIndex());
+            if (auto* toggle = dynamic_cast<eng::MenuItemToggle*>(node))
+                shown.push_back(toggle->getSelectedIndex());
             for (eng::Node* child : node->getChildren()) collect(child);
         };
         collect(layer);

@@ -44,8 +44,9 @@ bool AboutLayer::init() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     frame->addChild(menu, kFrameZOrder);
-    eng::MenuItemImage* back = MenuButton::createLocalized("Option_btn_back.png", "Option_btn_back_pressed.png", this,
-                                                           menu_selector(AboutLayer::gobackCallback));
+    eng::MenuItemImage* back =
+        MenuButton::createLocalized("Option_btn_back.png", "Option_btn_back_pressed.png", this,
+                                    menu_selector(AboutLayer::gobackCallback));
     if (!back) return false;
     back->setPosition(475, 108);
     menu->addChild(back);
@@ -56,8 +57,14 @@ bool AboutLayer::init() {
     return true;
 }
 
-void AboutLayer::gobackCallback(eng::Ref*) { eng::Director::getInstance().replaceScene(StartupScene::create()); }
+void AboutLayer::gobackCallback(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(StartupScene::create());
+}
 
-void AboutLayer::keyBackClicked() { gobackCallback(nullptr); }
+void AboutLayer::keyBackClicked() {
+    gobackCallback(nullptr);
+}
 
-void AboutLayer::dumpState(eng::TraceFields& fields) const { fields.emplace_back("chatLabel", chatLabelShown_); }
+void AboutLayer::dumpState(eng::TraceFields& fields) const {
+    fields.emplace_back("chatLabel", chatLabelShown_);
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
 #include "engine/DumpProviderHandle.h"
+#include "engine/Layer.h"
 #include "engine/Trace.h"
 
 // The about screen on the title's frame: our logo, the studio name, mail and web site, the

@@ -17,8 +17,8 @@ eng::MenuItemImage* MenuButton::create(const std::string& normalImage, const std
     return eng::MenuItemImage::create(normalImage, pressedImage, target, selector);
 }
 
-eng::MenuItemImage* MenuButton::createLocalized(const char* normalImage, const char* pressedImage, eng::Ref* target,
-                                                eng::SEL_MENUHANDLER selector) {
+eng::MenuItemImage* MenuButton::createLocalized(const char* normalImage, const char* pressedImage,
+                                                eng::Ref* target, eng::SEL_MENUHANDLER selector) {
     return create(LocalizeManager::makeResourceFileName(normalImage),
                   LocalizeManager::makeResourceFileName(pressedImage), target, selector);
 }

@@ -18,6 +18,6 @@ public:
     static eng::MenuItemImage* create(const std::string& normalImage, const std::string& pressedImage,
                                       eng::Ref* target, eng::SEL_MENUHANDLER selector);
     // The same, of the device language's variants of the two pictures.
-    static eng::MenuItemImage* createLocalized(const char* normalImage, const char* pressedImage, eng::Ref* target,
-                                               eng::SEL_MENUHANDLER selector);
+    static eng::MenuItemImage* createLocalized(const char* normalImage, const char* pressedImage,
+                                               eng::Ref* target, eng::SEL_MENUHANDLER selector);
 };

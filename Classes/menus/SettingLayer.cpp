@@ -46,10 +46,12 @@ bool SettingLayer::init() {
     eng::Sprite* gear = eng::Sprite::create("Option_gear.png");
     gear->setPosition(200, 185);
     frame->addChild(gear, kFrameZOrder);
-    eng::Sprite* soundLabel = eng::Sprite::create(LocalizeManager::makeResourceFileName("Option_lbl_sound.png"));
+    eng::Sprite* soundLabel =
+        eng::Sprite::create(LocalizeManager::makeResourceFileName("Option_lbl_sound.png"));
     soundLabel->setPosition(390, 247);
     frame->addChild(soundLabel, kFrameZOrder);
-    eng::Sprite* musicLabel = eng::Sprite::create(LocalizeManager::makeResourceFileName("Option_lbl_music.png"));
+    eng::Sprite* musicLabel =
+        eng::Sprite::create(LocalizeManager::makeResourceFileName("Option_lbl_music.png"));
     musicLabel->setPosition(390, 173);
     frame->addChild(musicLabel, kFrameZOrder);
     eng::Menu* menu = eng::Menu::create();
@@ -64,8 +66,9 @@ bool SettingLayer::init() {
     musicSwitch_->setPosition(550, 173);
     menu->addChild(musicSwitch_);
 
-    eng::MenuItemImage* back = MenuButton::createLocalized("Option_btn_back.png", "Option_btn_back_pressed.png", this,
-                                                           menu_selector(SettingLayer::gobackCallback));
+    eng::MenuItemImage* back =
+        MenuButton::createLocalized("Option_btn_back.png", "Option_btn_back_pressed.png", this,
+                                    menu_selector(SettingLayer::gobackCallback));
     if (!back) return false;
     back->setPosition(460, 108);
     menu->addChild(back);
@@ -81,14 +84,19 @@ bool SettingLayer::init() {
 }
 
 eng::MenuItemToggle* SettingLayer::createSwitch(eng::SEL_MENUHANDLER selector) {
-    return eng::MenuItemToggle::create(this, selector,
-                                       {eng::MenuItemImage::create("Switch_on.png", "Switch_on.png", nullptr, nullptr),
-                                        eng::MenuItemImage::create("Switch_off.png", "Switch_off.png", nullptr, nullptr)});
+    return eng::MenuItemToggle::create(
+        this, selector,
+        {eng::MenuItemImage::create("Switch_on.png", "Switch_on.png", nullptr, nullptr),
+         eng::MenuItemImage::create("Switch_off.png", "Switch_off.png", nullptr, nullptr)});
 }
 
-int SettingLayer::fromBoolToIndex(bool on) { return on ? kOnIndex : kOffIndex; }
+int SettingLayer::fromBoolToIndex(bool on) {
+    return on ? kOnIndex : kOffIndex;
+}
 
-bool SettingLayer::fromIndexToBool(int index) { return index == kOnIndex; }
+bool SettingLayer::fromIndexToBool(int index) {
+    return index == kOnIndex;
+}
 
 void SettingLayer::onSoundCallback(eng::Ref* sender) {
     const std::optional<bool> on = switchedTo(sender);
@@ -113,9 +121,13 @@ void SettingLayer::onMusicCallback(eng::Ref* sender) {
     store.flush();
 }
 
-void SettingLayer::gobackCallback(eng::Ref*) { eng::Director::getInstance().replaceScene(StartupScene::create()); }
+void SettingLayer::gobackCallback(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(StartupScene::create());
+}
 
-void SettingLayer::keyBackClicked() { gobackCallback(nullptr); }
+void SettingLayer::keyBackClicked() {
+    gobackCallback(nullptr);
+}
 
 void SettingLayer::dumpState(eng::TraceFields& fields) const {
     fields.emplace_back("soundSwitch", shownImage(soundSwitch_));

@@ -55,8 +55,9 @@ bool StageGameOverLayer::init() {
     setHeart3(addHeart(this, "Stage_gameover_heart3.png", eng::Vec2(320, 440)));
     scheduleOnce(schedule_selector(StageGameOverLayer::beginHeart), kWalkSeconds);
 
-    eng::MenuItemImage* button = MenuButton::create("Stage_gameover_btn_normal.png", "Stage_gameover_btn_pressed.png",
-                                                    this, menu_selector(StageGameOverLayer::gameOver));
+    eng::MenuItemImage* button =
+        MenuButton::create("Stage_gameover_btn_normal.png", "Stage_gameover_btn_pressed.png", this,
+                           menu_selector(StageGameOverLayer::gameOver));
     if (!button) return false;
     button->setPosition(window.width - 155, 55);
     eng::Menu* menu = eng::Menu::create({button});
@@ -71,24 +72,33 @@ bool StageGameOverLayer::init() {
 }
 
 void StageGameOverLayer::beginHeart(float) {
-    eng::Sequence* cycle = eng::Sequence::create({eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick1)),
-                                                  eng::DelayTime::create(kHeartSeconds),
-                                                  eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick2)),
-                                                  eng::DelayTime::create(kHeartSeconds),
-                                                  eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick3)),
-                                                  eng::DelayTime::create(kHeartSeconds),
-                                                  eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick4)),
-                                                  eng::DelayTime::create(kHeartSeconds)});
+    eng::Sequence* cycle =
+        eng::Sequence::create({eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick1)),
+                               eng::DelayTime::create(kHeartSeconds),
+                               eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick2)),
+                               eng::DelayTime::create(kHeartSeconds),
+                               eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick3)),
+                               eng::DelayTime::create(kHeartSeconds),
+                               eng::CallFunc::create(this, callfunc_selector(StageGameOverLayer::tick4)),
+                               eng::DelayTime::create(kHeartSeconds)});
     runAction(eng::Repeat::create(cycle, kHeartCycles));
 }
 
-void StageGameOverLayer::tick1() { showHearts(1); }
+void StageGameOverLayer::tick1() {
+    showHearts(1);
+}
 
-void StageGameOverLayer::tick2() { showHearts(2); }
+void StageGameOverLayer::tick2() {
+    showHearts(2);
+}
 
-void StageGameOverLayer::tick3() { showHearts(3); }
+void StageGameOverLayer::tick3() {
+    showHearts(3);
+}
 
-void StageGameOverLayer::tick4() { showHearts(0); }
+void StageGameOverLayer::tick4() {
+    showHearts(0);
+}
 
 void StageGameOverLayer::showHearts(int count) {
     getHeart1()->setVisible(count >= 1);
@@ -98,11 +108,14 @@ void StageGameOverLayer::showHearts(int count) {
     eng::Trace::getInstance().emit("hearts", {{"shown", static_cast<long long>(count)}});
 }
 
-void StageGameOverLayer::gameOver(eng::Ref*) { eng::Director::getInstance().replaceScene(StageSelectScene::create()); }
+void StageGameOverLayer::gameOver(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(StageSelectScene::create());
+}
 
 void StageGameOverLayer::dumpState(eng::TraceFields& fields) const {
     std::string hearts;
-    for (const eng::Sprite* heart : {getHeart1(), getHeart2(), getHeart3()}) hearts += heart->isVisible() ? '1' : '0';
+    for (const eng::Sprite* heart : {getHeart1(), getHeart2(), getHeart3()})
+        hearts += heart->isVisible() ? '1' : '0';
     fields.emplace_back("manX", double(getMan()->getPositionX()));
     fields.emplace_back("manY", double(getMan()->getPositionY()));
     fields.emplace_back("womanX", double(getWoman()->getPositionX()));

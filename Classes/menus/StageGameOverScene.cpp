@@ -32,8 +32,14 @@ bool StageGameOverScene::init() {
     return true;
 }
 
-void StageGameOverScene::playBGM() { AudioManager::getSharedInstance()->playBackgroundMusic("Audio_bgm_end.mp3"); }
+void StageGameOverScene::playBGM() {
+    AudioManager::getSharedInstance()->playBackgroundMusic("Audio_bgm_end.mp3");
+}
 
-void StageGameOverScene::opGoBack() { eng::Director::getInstance().replaceScene(StageSelectScene::create()); }
+void StageGameOverScene::opGoBack() {
+    eng::Director::getInstance().replaceScene(StageSelectScene::create());
+}
 
-void StageGameOverScene::opSound(bool on) { AudioManager::getSharedInstance()->enableSoundAndMusic(on); }
+void StageGameOverScene::opSound(bool on) {
+    AudioManager::getSharedInstance()->enableSoundAndMusic(on);
+}

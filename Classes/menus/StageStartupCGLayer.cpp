@@ -32,8 +32,9 @@ bool StageStartupCGLayer::init() {
     showPicture(1);
     scheduleOnce(schedule_selector(StageStartupCGLayer::tick1), kPictureSeconds[0]);
 
-    eng::MenuItemImage* skipItem = MenuButton::createLocalized("StageCG_skip_normal.png", "StageCG_skip_pressed.png",
-                                                               this, menu_selector(StageStartupCGLayer::skipCallback));
+    eng::MenuItemImage* skipItem =
+        MenuButton::createLocalized("StageCG_skip_normal.png", "StageCG_skip_pressed.png", this,
+                                    menu_selector(StageStartupCGLayer::skipCallback));
     if (!skipItem) return false;
     skipItem->setPosition(window.width - 70, window.height - 50);
     eng::Menu* menu = eng::Menu::create({skipItem});
@@ -43,8 +44,9 @@ bool StageStartupCGLayer::init() {
     // Only both switches off counts as off: one of them on still makes a sound.
     const eng::UserDefault& store = eng::UserDefault::getInstance();
     speakerOn_ = store.getBoolForKey("Switch_Music", true) || store.getBoolForKey("Switch_Sounds", true);
-    setSpeakerBtn(MenuButton::create(speakerOn_ ? kSpeakerOnImage : kSpeakerOffImage, "Thumb_speaker_pressed.png",
-                                     this, menu_selector(StageStartupCGLayer::menuSpeakerCallback)));
+    setSpeakerBtn(MenuButton::create(speakerOn_ ? kSpeakerOnImage : kSpeakerOffImage,
+                                     "Thumb_speaker_pressed.png", this,
+                                     menu_selector(StageStartupCGLayer::menuSpeakerCallback)));
     if (!getSpeakerBtn()) return false;
     getSpeakerBtn()->setPosition(35, window.height - 35);
     menu->addChild(getSpeakerBtn());
@@ -83,7 +85,9 @@ void StageStartupCGLayer::skip(float) {
     eng::Director::getInstance().replaceScene(StartupScene::create());
 }
 
-void StageStartupCGLayer::skipCallback(eng::Ref*) { skip(0); }
+void StageStartupCGLayer::skipCallback(eng::Ref*) {
+    skip(0);
+}
 
 void StageStartupCGLayer::menuSpeakerCallback(eng::Ref*) {
     speakerOn_ = !speakerOn_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
 #include "engine/DumpProviderHandle.h"
+#include "engine/Layer.h"
 #include "engine/Trace.h"
 
 namespace eng {
