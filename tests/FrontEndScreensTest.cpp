@@ -23,7 +23,7 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "menus/AboutLayer.h"
-#include "menus/RoutedScreens.h"
+#include "menus/ScreenShortcuts.h"
 #include "menus/SettingLayer.h"
 #include "menus/StageGameOverLayer.h"
 #include "menus/StageGameOverScene.h"
@@ -117,7 +117,7 @@ TEST_F(FrontEndScreensTest, ScenesWithoutTheirLayerAreNotMade) {
     useResourcesWithout({"StageCG_skip_pressed.png", "Stage_gameover_btn_pressed.png"});
     EXPECT_EQ(StageStartupCGScene::create(), nullptr);
     EXPECT_EQ(StageGameOverScene::create(), nullptr);
-    EXPECT_FALSE(RoutedScreens::open("sequel")) << "an unknown screen";
+    EXPECT_FALSE(ScreenShortcuts::open("sequel")) << "an unknown screen";
 }
 
 TEST_F(FrontEndScreensTest, MissingStoryPicturesLeaveTheScreenEmptyAndTheTimetableRuns) {

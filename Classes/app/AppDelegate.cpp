@@ -11,7 +11,7 @@
 #include "engine/GameHooks.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
-#include "menus/RoutedScreens.h"
+#include "menus/ScreenShortcuts.h"
 #include "menus/StageStartupCGScene.h"
 #include "menus/StartupScene.h"
 
@@ -54,7 +54,7 @@ void AppDelegate::installHooks() {
         if (application()) application()->applicationWillEnterForeground();
     };
     hooks.shutdown = [] { shutdown(); };
-    hooks.openScreen = RoutedScreens::open;
+    hooks.openScreen = ScreenShortcuts::open;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -109,7 +109,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --store DIR     keep the saved game in DIR\n"
            "  --lang LANG     play in en, zh or ja instead of the system language\n"
            "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
-           "  --screen NAME   open the cutscene or the ending after the launch set-up\n"
+           "  --screen NAME   open the cutscene, the ending or about after the launch set-up\n"
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
            "  --seconds N     end after N seconds of game time\n"
