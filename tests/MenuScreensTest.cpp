@@ -11,6 +11,7 @@
 #include "RecordingHost.h"
 #include "app/GameConfig.h"
 #include "engine/AudioEngine.h"
+#include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Ref.h"
@@ -47,6 +48,8 @@ protected:
     void TearDown() override {
         eng::Trace::getInstance().removeObserver(observer_);
         eng::AutoreleasePool::getInstance().drain();
+        // The stage numbers are font labels; fontconfig is let go like at exit.
+        eng::FontLibrary::getInstance().closeAll();
         Stage3_3Layer::m_bNeedKeyInHomePage = false;
         Stage3_3Layer::m_bActivatedRightKey = false;
         HostFixture::TearDown();

@@ -131,21 +131,15 @@ eng::MenuItemSprite* StageSelectLayer::makeThumb(const char* image, const char* 
     return thumb;
 }
 
-void StageSelectLayer::onEnterTransitionDidFinish() {
-    eng::Layer::onEnterTransitionDidFinish();
-}
-
-void StageSelectLayer::onExit() {
-    eng::Layer::onExit();
-}
-
 void StageSelectLayer::keyBackClicked() {
     menuBackCallback(nullptr);
 }
 
 void StageSelectLayer::slideCallback(eng::Ref* sender) {
+    auto* thumb = dynamic_cast<eng::Node*>(sender);
+    if (!thumb) return;
     const int page = int(sCurrentIndex);
-    const int tag = static_cast<eng::Node*>(sender)->getTag();
+    const int tag = thumb->getTag();
     if (tag == kRightThumbTag && page < kPages - 1) {
         slideTo(page + 1, -50);
         if (page == 0) getLeftThumb()->setEnabled(true);

@@ -21,8 +21,6 @@ public:
     // world reached.
     static bool sFirstVisit;
 
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     // Back to the title.
     void keyBackClicked() override;
 
