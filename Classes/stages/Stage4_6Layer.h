@@ -87,6 +87,11 @@ public:
     // The left column bursts at (816, 240); once.
     void destroyLeftSaw();
 
+    int getTopSwipesLeft() const { return topSwipesLeft_; }
+    int getBottomSwipesLeft() const { return bottomSwipesLeft_; }
+    bool areBlocksStopped() const { return blocksStopped_; }
+    bool isHiddenBtnPressed() const { return hiddenBtnPressed_; }
+
     static constexpr int kBlockTopTag = 69;
     static constexpr int kBlockBottomTag = 70;
     static constexpr int kLeftSawTag = 71;
