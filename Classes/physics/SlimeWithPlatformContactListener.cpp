@@ -11,11 +11,17 @@ bool isSlime(int type) {
 
 }  // namespace
 
-void SlimeWithPlatformContactListener::BeginContact(b2Contact* contact) {
-    Sides sides = findSides(contact, isSlime);
+Creature* SlimeWithPlatformContactListener::slimeOnGround(const Sides& sides) {
     auto* slime = dynamic_cast<Creature*>(sides.self);
     if (!slime || GameObject::typeOf(sides.other) == GameObject::kTypeChip || !sides.other->isVisible())
-        return;
+        return nullptr;
+    return slime;
+}
+
+void SlimeWithPlatformContactListener::BeginContact(b2Contact* contact) {
+    Sides sides = findSides(contact, isSlime);
+    Creature* slime = slimeOnGround(sides);
+    if (!slime) return;
     if (orientedNormal(contact, sides.selfIsA).y < 0 && slime->getAirState() == 1) {
         slime->getObjectOnFoot()->addObject(sides.other);
         slime->setAirState(0);
@@ -24,9 +30,8 @@ void SlimeWithPlatformContactListener::BeginContact(b2Contact* contact) {
 
 void SlimeWithPlatformContactListener::EndContact(b2Contact* contact) {
     Sides sides = findSides(contact, isSlime);
-    auto* slime = dynamic_cast<Creature*>(sides.self);
-    if (!slime || GameObject::typeOf(sides.other) == GameObject::kTypeChip || !sides.other->isVisible())
-        return;
+    Creature* slime = slimeOnGround(sides);
+    if (!slime) return;
     if (orientedNormal(contact, sides.selfIsA).y < 0) slime->getObjectOnFoot()->removeObject(sides.other);
 }
 

@@ -375,8 +375,9 @@ void PlatformStageLayer::gotoDead() {
     if (gameOver_) return;
     gameOver_ = true;
     if (player_) player_->dead();
-    eng::Trace::getInstance().emit("dead", {{"x", double(player_ ? player_->getPositionX() : 0)},
-                                            {"y", double(player_ ? player_->getPositionY() : 0)}});
+    // Where he died, by his lower-left corner as the dump gives it.
+    const eng::Rect hero = player_ ? player_->getBoundingBox() : eng::Rect();
+    eng::Trace::getInstance().emit("dead", {{"x", double(hero.getMinX())}, {"y", double(hero.getMinY())}});
     if (!parentScene_) return;
     AudioManager::getSharedInstance()->playEffect("Audio_boos.mp3", false);
     scheduleOnce(schedule_selector(PlatformStageLayer::gotoDeadInDelay), kDeathDelay);
