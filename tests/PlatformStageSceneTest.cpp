@@ -57,7 +57,8 @@ protected:
     }
     int interstitialRequests() const {
         int requests = 0;
-        for (const auto& [method, json] : host.calls) requests += json.find("showInterstitialAd") != std::string::npos;
+        for (const auto& [method, json] : host.calls)
+            requests += json.find("showInterstitialAd") != std::string::npos;
         return requests;
     }
     void replay() { scene->getRestartLayer()->restartCallback(nullptr); }
@@ -200,7 +201,8 @@ TEST_F(PlatformStageSceneTest, DumpsShowTheHeroTheScoreAndTheSavePoint) {
     std::vector<std::string> keys;
     for (const auto& field : fields) keys.push_back(field.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"x", "y", "vx", "vy", "air", "dead", "control", "onfoot", "iq",
-                                              "props", "save_x", "save_y", "view_x", "view_y"}));
+                                              "props", "save_x", "save_y", "view_x", "view_y", "layer_nodes",
+                                              "scene_nodes"}));
 }
 
 TEST_F(PlatformStageSceneTest, TheKeyFlagFollowsTheLastStageLayerBuilt) {
