@@ -56,21 +56,28 @@ bool StageSelectLayer::init() {
 
 bool StageSelectLayer::buildLayout() {
     const eng::Size window = eng::Director::getInstance().getWinSize();
-    const float width = window.width;
-
-    eng::LayerColor* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), width, window.height);
+    eng::LayerColor* white =
+        eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), window.width, window.height);
     white->setPosition(0, 0);
     addChild(white, 0);
     eng::Sprite* background = eng::Sprite::create("StageSelector_bkg_gray.jpg");
-    background->setPosition(width / 2, window.height / 2);
+    background->setPosition(window.width / 2, window.height / 2);
     addChild(background, 1);
 
+    addPages(window);
+    if (!addButtons(window)) return false;
+    setKeypadEnabled(true);
+    openPage(window.width);
+    return true;
+}
+
+void StageSelectLayer::addPages(const eng::Size& window) {
     eng::Layer* scroll = eng::Layer::create();
     setScrollLayer(scroll);
-    scroll->setContentSize(eng::Size(kPages * width, window.height));
+    scroll->setContentSize(eng::Size(kPages * window.width, window.height));
     scroll->setPosition(0, 0);
     addChild(scroll, 1);
-    setContentSize(eng::Size(kPages * width, window.height));
+    setContentSize(eng::Size(kPages * window.width, window.height));
 
     for (int page = 0; page < kPages; ++page) {
         StageSelectFrameSprite* card =
@@ -80,10 +87,12 @@ bool StageSelectLayer::buildLayout() {
             ENG_LOG_ERROR("stage selection: the card of world %d could not be made", page + 1);
             continue;
         }
-        card->setPosition(width / 2 + page * width, window.height / 2);
+        card->setPosition(window.width / 2 + page * window.width, window.height / 2);
         scroll->addChild(card, 1);
     }
+}
 
+bool StageSelectLayer::addButtons(const eng::Size& window) {
     eng::Menu* buttons = eng::Menu::create();
     buttons->setPosition(0, 0);
     addChild(buttons, 2);
@@ -91,7 +100,7 @@ bool StageSelectLayer::buildLayout() {
         makeThumb("StageSelect_moveleft.png", "StageSelect_moveleft_pressed.png", kLeftThumbTag, 77));
     buttons->addChild(getLeftThumb());
     setRightThumb(makeThumb("StageSelect_moveright.png", "StageSelect_moveright_pressed.png", kRightThumbTag,
-                            width - 77));
+                            window.width - 77));
     buttons->addChild(getRightThumb());
 
     eng::MenuItemImage* back = eng::MenuItemImage::create("Thumb_back.png", "Thumb_back_pressed.png", this,
@@ -102,21 +111,22 @@ bool StageSelectLayer::buildLayout() {
     }
     back->setPosition(35, window.height - 30 - 5);
     buttons->addChild(back);
-    setKeypadEnabled(true);
+    return true;
+}
 
+void StageSelectLayer::openPage(float pageWidth) {
     if (sFirstVisit) {
         sFirstVisit = false;
         // A damaged store may hold a world below 1; the strip has pages 0 to 3 only.
         const int reached = eng::UserDefault::getInstance().getIntegerForKey("Played_To_Big", 1);
         sCurrentIndex = float(std::clamp(reached, 1, kPages) - 1);
     }
-    scroll->setPositionX(-sCurrentIndex * width);
+    getScrollLayer()->setPositionX(-sCurrentIndex * pageWidth);
     if (sCurrentIndex == 0) {
         getLeftThumb()->setEnabled(false);
     } else if (sCurrentIndex == kPages - 1) {
         getRightThumb()->setEnabled(false);
     }
-    return true;
 }
 
 eng::MenuItemSprite* StageSelectLayer::makeThumb(const char* image, const char* pressedImage, int tag,

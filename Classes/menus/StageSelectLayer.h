@@ -49,6 +49,13 @@ private:
 
     // Builds everything but the advert count; false when the back button could not be made.
     bool buildLayout();
+    // The scroll layer with the four page cards.
+    void addPages(const eng::Size& window);
+    // The arrows and the back button; false when the back button could not be made.
+    bool addButtons(const eng::Size& window);
+    // Shows the page of sCurrentIndex (on the first visit, the furthest world reached) and
+    // fades the arrow that leads off the strip.
+    void openPage(float pageWidth);
     // A page arrow from its picture; disabled it shows the picture faded.
     eng::MenuItemSprite* makeThumb(const char* image, const char* pressedImage, int tag, float x);
     // Slides to the page at index target, overshooting by overshoot points on the way.
