@@ -73,7 +73,6 @@ public:
     void setWalkSpeed(float speed) { walkSpeed_ = speed; }
 
     static constexpr float kJumpSpeed = 26.0f;
-    static constexpr int kPlayerType = 3;
 
 protected:
     bool init() override;
@@ -90,7 +89,6 @@ private:
     void buildAnimations();
     // Keeps the hero in the world when "Hero.plist" gives him no fixture.
     void addFallbackFixture();
-    static void replaceAction(eng::Action*& slot, eng::Action* action);
 
     bool facingRight_ = true;
     int direction_ = kDirectionNone;

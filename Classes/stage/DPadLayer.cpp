@@ -40,7 +40,9 @@ std::string funcImage(eFunc kind, bool pressed) {
     return images.localized ? LocalizeManager::makeResourceFileName(name) : std::string(name);
 }
 
-float screenWidth() { return eng::Director::getInstance().getWinSize().width; }
+float screenWidth() {
+    return eng::Director::getInstance().getWinSize().width;
+}
 
 }  // namespace
 
@@ -121,9 +123,13 @@ void DPadLayer::touchesEnded(const eng::TouchSet& touches) {
     for (eng::Touch* touch : touches) touchEnded(touch->getLocation());
 }
 
-void DPadLayer::touchesCancelled(const eng::TouchSet& touches) { touchesEnded(touches); }
+void DPadLayer::touchesCancelled(const eng::TouchSet& touches) {
+    touchesEnded(touches);
+}
 
-bool DPadLayer::isOnLeftHalf(const eng::Vec2& location) { return location.x < screenWidth() / 2; }
+bool DPadLayer::isOnLeftHalf(const eng::Vec2& location) {
+    return location.x < screenWidth() / 2;
+}
 
 void DPadLayer::touchEnded(const eng::Vec2& location) {
     if (isOnLeftHalf(location)) {

@@ -60,8 +60,9 @@ bool NavigatorLayer::takeButtonPress() {
 
 eng::MenuItemSprite* NavigatorLayer::addTVButton(const char* normal, const char* pressed,
                                                  eng::SEL_MENUHANDLER selector) {
-    eng::MenuItemSprite* button = eng::MenuItemSprite::create(
-        eng::Sprite::create(normal), eng::Sprite::create(pressed), eng::Sprite::create(normal), this, selector);
+    eng::MenuItemSprite* button =
+        eng::MenuItemSprite::create(eng::Sprite::create(normal), eng::Sprite::create(pressed),
+                                    eng::Sprite::create(normal), this, selector);
     if (!button) return nullptr;
     button->setPosition(kTVButtonPosition);
     eng::Menu* menu = eng::Menu::create({button});

@@ -25,9 +25,9 @@ constexpr float kLabelRightInset = 50;
 
 bool OptionLayer::init() {
     if (!Layer::init()) return false;
-    eng::MenuItemSprite* back = eng::MenuItemSprite::create(eng::Sprite::create("Thumb_back.png"),
-                                                            eng::Sprite::create("Thumb_back_pressed.png"),
-                                                            this, menu_selector(OptionLayer::menuBackCallback));
+    eng::MenuItemSprite* back = eng::MenuItemSprite::create(
+        eng::Sprite::create("Thumb_back.png"), eng::Sprite::create("Thumb_back_pressed.png"), this,
+        menu_selector(OptionLayer::menuBackCallback));
     if (!back) return false;
     back->setPosition(kBackPosition);
     eng::Menu* menu = eng::Menu::create({back});
@@ -37,9 +37,10 @@ bool OptionLayer::init() {
     // Only both switches off counts as off: one of them on still makes a sound.
     eng::UserDefault& store = eng::UserDefault::getInstance();
     speakerOn_ = store.getBoolForKey("Switch_Music", true) || store.getBoolForKey("Switch_Sounds", true);
-    speakerBtn_ = eng::MenuItemSprite::create(eng::Sprite::create(speakerOn_ ? kSpeakerOnImage : kSpeakerOffImage),
-                                              eng::Sprite::create("Thumb_speaker_pressed.png"), this,
-                                              menu_selector(OptionLayer::menuSpeakerCallback));
+    speakerBtn_ =
+        eng::MenuItemSprite::create(eng::Sprite::create(speakerOn_ ? kSpeakerOnImage : kSpeakerOffImage),
+                                    eng::Sprite::create("Thumb_speaker_pressed.png"), this,
+                                    menu_selector(OptionLayer::menuSpeakerCallback));
     if (!speakerBtn_) return false;
     speakerBtn_->setPosition(kBackPosition.x + kSpeakerOffsetX, kBackPosition.y);
     menu->addChild(speakerBtn_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/Trace.h"
 #include "physics/GameObject.h"
 #include "stage/DPadDelegate.h"
 
@@ -22,7 +23,7 @@ class PlatformStageLayer;
 // A job of the cached job queue: a member function of the stage layer or of its subclass.
 using SEL_JOB = void (PlatformStageLayer::*)();
 // A job with its name, for the trace: addCachedJob(cache_job(Stage1_1Layer::dropBlocks)).
-#define cache_job(fn) #fn, static_cast<SEL_JOB>(&fn)
+#define cache_job(fn) #fn, static_cast < SEL_JOB>(&fn)
 
 // The gameplay layer of a stage: it owns the stage's Box2D world, turns the tile map into
 // bodies, runs the frame loop, takes the pad's input and decides death and win. Each stage
@@ -85,14 +86,14 @@ public:
 
     // --- contacts (inside the world step: flags and queued jobs only) --------------------
     // Hidden bricks, the lady and the save flag. Stages handle their own props, then call this.
-    virtual void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                     b2Vec2 normal);
+    virtual void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                     b2Contact* contact, b2Vec2 normal);
     // The hero passes through hidden bricks (unless he hits one from below) and monsters.
     virtual void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                                  b2Vec2 normal);
     // Nothing in the base.
-    virtual void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
-                                                     b2Vec2 normal);
+    virtual void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,
+                                                     b2Contact* contact, b2Vec2 normal);
     virtual void BulletWithPropsPreSolveCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
                                                  b2Vec2 normal);
 
@@ -108,6 +109,9 @@ public:
     // The save flag's lower-left corner; a negative coordinate means no flag.
     virtual eng::Vec2 getSaveFlagLeftBootomPoint() { return eng::Vec2(-1, -1); }
 
+    // The stage's own fields of the runner's "dump" (counters, trap states); none in the base.
+    virtual void addDumpFields(eng::TraceFields&) const {}
+
     // --- helpers for stages ------------------------------------------------------------
     void initPosition();
     void initSavePoint();
@@ -115,6 +119,10 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
+    // Adds node to the scene (above the pad and the option strip) for this life only: when the
+    // layer leaves, the node goes with clean-up, so no countdown or timer it runs can call into
+    // a layer that is gone. Call once the layer is in its scene.
+    void addSceneOverlay(eng::Node* node, int zOrder);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);
@@ -154,6 +162,8 @@ public:
 protected:
     PlatformStageLayer();
     bool init() override;
+    // For stages whose initPlayer makes another kind of hero; not retained (a child of the layer).
+    void setPlayer(Player* player) { player_ = player; }
 
     // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
     static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);
@@ -168,13 +178,16 @@ private:
     bool isOutsideBand(const eng::Vec2& position) const;
     void loadHardCodeBoxes();
     void loadPlatformTiles();
+    void removeSceneOverlays();
+    // Whether bodies may be made now; logs what was asked for when not (inside the step).
+    bool isWorldFree(const char* what) const;
     // A plain object with a picture and a box body of the picture's size, added at z.
     GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
 
     DPadLayer* dpadLayer_ = nullptr;  // retained
     eng::TMXTiledMap* tileMap_ = nullptr;
     Player* player_ = nullptr;
-    b2World* world_ = nullptr;                     // owned
+    b2World* world_ = nullptr;                    // owned
     ContactListener* contactListener_ = nullptr;  // owned
     WinObject* winLady_ = nullptr;
     PlatformStageScene* parentScene_ = nullptr;
@@ -182,5 +195,6 @@ private:
     GameObjectArray* platformArray_ = nullptr;  // retained
     GameObjectArray* propsArray_ = nullptr;     // retained
     std::vector<CachedJob> jobs_;
+    std::vector<eng::Node*> sceneOverlays_;  // retained, children of the scene
     bool gameOver_ = false;
 };

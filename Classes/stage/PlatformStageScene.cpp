@@ -13,7 +13,6 @@
 #include "stage/OptionLayer.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/RestartLayer.h"
-#include "stage/StageProbe.h"
 #include "stage/WinLayer.h"
 
 namespace {
@@ -22,7 +21,6 @@ constexpr int kOverlayZOrder = 10;
 
 bool PlatformStageScene::init() {
     if (!Scene::init()) return false;
-    StageProbe::install();
     PlatformStageLayer* layer = getMainStageLayer();
     if (!layer) {
         ENG_LOG_ERROR("stage %d-%d: its stage layer cannot be made", world_, stage_);
@@ -97,7 +95,9 @@ void PlatformStageScene::opReStart() {
     if (!init()) ENG_LOG_ERROR("stage %d-%d could not be built again", world_, stage_);
 }
 
-void PlatformStageScene::opSound(bool on) { AudioManager::getSharedInstance()->enableSoundAndMusic(on); }
+void PlatformStageScene::opSound(bool on) {
+    AudioManager::getSharedInstance()->enableSoundAndMusic(on);
+}
 
 void PlatformStageScene::showNavigator(bool win) {
     if (win) {

@@ -16,11 +16,15 @@ const eng::Vec2 kHintButtonPosition(470, 80);
 constexpr int kTextZOrder = 2;
 constexpr int kIQZOrder = 10;
 
-std::string iqText(int iq) { return "IQ: " + std::to_string(iq); }
+std::string iqText(int iq) {
+    return "IQ: " + std::to_string(iq);
+}
 
 }  // namespace
 
-RestartLayer::~RestartLayer() { setFlickerAction(nullptr); }
+RestartLayer::~RestartLayer() {
+    setFlickerAction(nullptr);
+}
 
 bool RestartLayer::init() {
     if (!NavigatorLayer::init()) return false;

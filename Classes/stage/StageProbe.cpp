@@ -1,18 +1,22 @@
 #include "stage/StageProbe.h"
 
+#include "app/StageMap.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
+#include "stage/DPadLayer.h"
+#include "stage/MapStageScene.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/PlatformStageScene.h"
 
 void StageProbe::install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    eng::GameHooks::getInstance().placeHero = &StageProbe::placeHero;
-    eng::Trace::getInstance().addDumpProvider(&StageProbe::addDumpFields);
+    eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    hooks.placeHero = &StageProbe::placeHero;
+    hooks.openStage = &StageProbe::openStage;
+    hooks.openMap = &MapStageScene::openMap;
+    static const int dumpProvider = eng::Trace::getInstance().addDumpProvider(&StageProbe::addDumpFields);
+    (void)dumpProvider;
 }
 
 PlatformStageScene* StageProbe::runningStage() {
@@ -45,6 +49,16 @@ void StageProbe::addDumpFields(eng::TraceFields& fields) {
         fields.emplace_back("view_x", double(layer->getPositionX()));
         fields.emplace_back("view_y", double(layer->getPositionY()));
     }
+    fields.emplace_back("scene_nodes", static_cast<long long>(scene->getChildren().size()));
+    if (const DPadLayer* dpad = scene->getDPadLayer()) {
+        fields.emplace_back("func", static_cast<long long>(dpad->getFunc1Kind()));
+    }
+    if (layer) layer->addDumpFields(fields);
+}
+
+bool StageProbe::openStage(int world, int stage) {
+    StageMap::sharedInstance()->gotoStage(world, stage);
+    return dynamic_cast<PlatformStageScene*>(eng::Director::getInstance().getNextScene()) != nullptr;
 }
 
 bool StageProbe::placeHero(const eng::Vec2& leftBottom) {

@@ -8,7 +8,9 @@ namespace {
 constexpr int kTextZOrder = 2;
 }  // namespace
 
-WinLayer::~WinLayer() { setFlickerAction(nullptr); }
+WinLayer::~WinLayer() {
+    setFlickerAction(nullptr);
+}
 
 bool WinLayer::init() {
     if (!NavigatorLayer::init()) return false;
