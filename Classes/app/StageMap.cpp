@@ -2,7 +2,7 @@
 
 #include "app/StageProgress.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
+#include "menus/StageGameOverScene.h"
 #include "menus/StageStartupCGScene.h"
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
@@ -44,9 +44,7 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() {
-    ENG_LOG_ERROR("the ending screen is not in this build yet");
-}
+void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());
