@@ -14,6 +14,7 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "menus/MenuButton.h"
 #include "menus/StageSelectFrameSprite.h"
 #include "menus/StartupScene.h"
 #include "menus/SubStageItem.h"
@@ -38,18 +39,13 @@ long long builtLayers = 0;
 
 }  // namespace
 
-StageSelectLayer::~StageSelectLayer() {
-    eng::Trace::getInstance().removeDumpProvider(dumpProviderId_);
-}
-
 bool StageSelectLayer::init() {
     const bool built = eng::Layer::init() && buildLayout();
     // Every build counts towards an advert, a failed one too.
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Select);
     if (built) {
         visit_ = ++builtLayers;
-        dumpProviderId_ = eng::Trace::getInstance().addDumpProvider(
-            [this](eng::TraceFields& fields) { dumpState(fields); });
+        dump_.set([this](eng::TraceFields& fields) { dumpState(fields); });
     }
     return built;
 }
@@ -103,12 +99,9 @@ bool StageSelectLayer::addButtons(const eng::Size& window) {
                             window.width - 77));
     buttons->addChild(getRightThumb());
 
-    eng::MenuItemImage* back = eng::MenuItemImage::create("Thumb_back.png", "Thumb_back_pressed.png", this,
-                                                          menu_selector(StageSelectLayer::menuBackCallback));
-    if (!back) {
-        ENG_LOG_ERROR("stage selection: the back button could not be made");
-        return false;
-    }
+    eng::MenuItemImage* back = MenuButton::create("Thumb_back.png", "Thumb_back_pressed.png", this,
+                                                  menu_selector(StageSelectLayer::menuBackCallback));
+    if (!back) return false;
     back->setPosition(35, window.height - 30 - 5);
     buttons->addChild(back);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DumpProviderHandle.h"
 #include "engine/Layer.h"
 #include "engine/Trace.h"
 
@@ -12,7 +13,6 @@ class MenuItemSprite;
 class StageSelectLayer : public eng::Layer {
 public:
     ENG_CREATE(StageSelectLayer)
-    ~StageSelectLayer() override;
 
     // The page shown, 0 to 3 (page p shows world p + 1). Kept for the life of the process, so
     // the selection reopens where it was left.
@@ -68,5 +68,5 @@ private:
     eng::MenuItemSprite* rightThumb_ = nullptr;
     // Which build of its kind this layer is (1 for the first of the process), for the dump.
     long long visit_ = 0;
-    int dumpProviderId_ = 0;
+    eng::DumpProviderHandle dump_;
 };
