@@ -9,9 +9,9 @@
 #include "engine/FadeTo.h"
 #include "engine/Log.h"
 #include "engine/Sequence.h"
-#include "engine/Trace.h"
 #include "physics/B2Tool.h"
 #include "physics/Creature.h"
+#include "physics/ObjectType.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
 
@@ -64,12 +64,9 @@ std::string keyImage(int n) {
 
 Stage3_3Layer::Stage3_3Layer() {
     m_bNeedKeyInHomePage = true;
-    dumpProviderId_ =
-        eng::Trace::getInstance().addDumpProvider([this](eng::TraceFields& fields) { dumpState(fields); });
 }
 
 Stage3_3Layer::~Stage3_3Layer() {
-    eng::Trace::getInstance().removeDumpProvider(dumpProviderId_);
     if (keyArray_) keyArray_->release();
 }
 
@@ -96,7 +93,7 @@ void Stage3_3Layer::initStageProps() {
         door->initWithFile("Stage3_3_door.png");
         door->setLeftBottomPostion(kDoorCorner);
         door->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-        door->setType(GameObject::kTypeStageProp);
+        door->setType(ObjectType::kStageProp);
         setStageTagOf(door, kDoorTag);
         getPropsArray()->addObject(door);
         addChild(door, kPropZOrder);
@@ -127,7 +124,7 @@ GameObject* Stage3_3Layer::makeKey(float x, float y, int n) {
     key->setLeftBottomPostion(eng::Vec2(x * 24, y * 24));
     key->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
     setStageTagOf(key, n);
-    key->setType(GameObject::kTypeKey);
+    key->setType(ObjectType::kStageKey);
     key->setSensor(true);
     addChild(key);
     if (keyArray_) keyArray_->addObject(key);
@@ -181,9 +178,9 @@ void Stage3_3Layer::touchesMoved(const eng::TouchSet& touches) {
 
 const Stage3_3Layer::Rule* Stage3_3Layer::ruleFor(const eng::Sprite* prop) {
     static const Rule kRules[] = {
-        {GameObject::kTypeSensor, kJuiceTag, kJuiceTag, &Stage3_3Layer::onJuice},
-        {GameObject::kTypeKey, 1, kKeyCount, &Stage3_3Layer::onStageKey},
-        {GameObject::kTypeStageProp, kDoorTag, kDoorTag, &Stage3_3Layer::onDoor},
+        {ObjectType::kSensor, kJuiceTag, kJuiceTag, &Stage3_3Layer::onJuice},
+        {ObjectType::kStageKey, 1, kKeyCount, &Stage3_3Layer::onStageKey},
+        {ObjectType::kStageProp, kDoorTag, kDoorTag, &Stage3_3Layer::onDoor},
     };
     return findPropRule(kRules, prop);
 }
@@ -193,7 +190,7 @@ void Stage3_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     if (auto* object = dynamic_cast<GameObject*>(prop)) {
         if (const Rule* rule = ruleFor(object))
             (this->*rule->react)(PropTouch{player, object, contact, normal});
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+        if (object->getType() == ObjectType::kSensor) object->setTriggered(true);
     }
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
@@ -257,8 +254,8 @@ void Stage3_3Layer::doorTouch() {
 
 // --- the runner's view -----------------------------------------------------------------------
 
-void Stage3_3Layer::dumpState(eng::TraceFields& fields) const {
-    if (!isRunning() || !keyArray_) return;
+void Stage3_3Layer::addDumpFields(eng::TraceFields& fields) const {
+    if (!keyArray_) return;
     fields.emplace_back("held_key", static_cast<long long>(heldKeyNumber_));
     fields.emplace_back("holder", keyInHolder_ ? keyInHolder_->getImageName() : std::string("none"));
     fields.emplace_back("right_key", m_bActivatedRightKey);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Trace.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/PropRule.h"
 
@@ -53,6 +52,8 @@ public:
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(744, 96); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(384, 96); }
     std::string getTileMapFileName() override { return "TMX_3_3.tmx"; }
+    // The carried key, the holder, the flags, door, wrong mark, juice, keys and sign.
+    void addDumpFields(eng::TraceFields& fields) const override;
 
     // Stage key n (1 to 9) with its lower-left corner at tile position (x, y): a sensor that
     // goes into the key array and the props array. Null, and nothing made, for another n.
@@ -91,9 +92,6 @@ private:
     GameObject* addPicture(const std::string& image, int zOrder);
     // The holder's key picture, made on first need, showing image.
     void showInHolder(const std::string& image);
-    // The runner's view of the puzzle: the carried key, the holder, the flags, door, mark,
-    // sign and keys.
-    void dumpState(eng::TraceFields& fields) const;
 
     GameObject* block_ = nullptr;
     GameObject* door_ = nullptr;
@@ -103,5 +101,4 @@ private:
     GameObject* propLeft_ = nullptr;
     bool blockGrabbed_ = false;
     int heldKeyNumber_ = -1;
-    int dumpProviderId_ = 0;
 };
