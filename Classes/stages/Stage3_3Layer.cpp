@@ -153,8 +153,7 @@ void Stage3_3Layer::showInHolder(const std::string& image) {
 void Stage3_3Layer::update(float dt) {
     PlatformStageLayer::update(dt);
     if (!blockGrabbed_ || !block_ || !block_->getBody()) return;
-    const eng::Vec2 centre = block_->getPosition();
-    block_->getBody()->SetTransform(b2Vec2(centre.x / PTM_RATIO, centre.y / PTM_RATIO), 0);
+    block_->getBody()->SetTransform(B2Tool::toMeters(block_->getPosition()), 0);
 }
 
 void Stage3_3Layer::touchesBegan(const eng::TouchSet& touches) {
@@ -274,8 +273,9 @@ void Stage3_3Layer::addDumpFields(eng::TraceFields& fields) const {
         fields.emplace_back("block_x", double(block_->getPositionX()));
         fields.emplace_back("block_y", double(block_->getPositionY()));
         if (const b2Body* body = block_->getBody()) {
-            fields.emplace_back("block_body_x", double(body->GetPosition().x * PTM_RATIO));
-            fields.emplace_back("block_body_y", double(body->GetPosition().y * PTM_RATIO));
+            const eng::Vec2 centre = B2Tool::toPoints(body->GetPosition());
+            fields.emplace_back("block_body_x", double(centre.x));
+            fields.emplace_back("block_body_y", double(centre.y));
         }
     }
 }
