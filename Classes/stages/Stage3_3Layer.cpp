@@ -82,30 +82,18 @@ void Stage3_3Layer::initStageProps() {
     PlatformStageLayer::initStageProps();
     for (const eng::Vec2& centre : kCeilingWallCentres) makePlatformObject(centre, kCeilingWallSize);
 
-    if (GameObject* block = GameObject::create()) {
-        block->initWithFile(LocalizeManager::makeResourceFileName("Stage3_3_hello.png"));
-        block->setLeftBottomPostion(kBlockCorner);
-        block->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-        addChild(block, kBlockZOrder);
-        setBlock(block);
-    }
-    if (GameObject* door = GameObject::create()) {
-        door->initWithFile("Stage3_3_door.png");
-        door->setLeftBottomPostion(kDoorCorner);
-        door->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
+    const std::string sign = LocalizeManager::makeResourceFileName("Stage3_3_hello.png");
+    setBlock(addWithBody(GameObject::create(), sign, kBlockCorner, kBlockZOrder));
+    if (GameObject* door = addWithBody(GameObject::create(), "Stage3_3_door.png", kDoorCorner, kPropZOrder)) {
         door->setType(ObjectType::kStageProp);
         setStageTagOf(door, kDoorTag);
         getPropsArray()->addObject(door);
-        addChild(door, kPropZOrder);
         setDoor(door);
     }
     setTouchEnabled(true);
-    if (SensorObject* juice = SensorObject::create()) {
-        juice->initWithFile("Stage3_3_juice.png");
-        juice->setLeftBottomPostion(kJuiceCorner);
-        juice->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
+    if (GameObject* juice =
+            addWithBody(SensorObject::create(), "Stage3_3_juice.png", kJuiceCorner, kPropZOrder)) {
         setStageTagOf(juice, kJuiceTag);
-        addChild(juice, kPropZOrder);
         setPropLeft(juice);
     }
     if (GameObject* holder = addPicture("Stage3_3_key_holder.png", kHolderZOrder))
@@ -118,18 +106,24 @@ void Stage3_3Layer::initStageProps() {
 
 GameObject* Stage3_3Layer::makeKey(float x, float y, int n) {
     if (n < 1 || n > kKeyCount) return nullptr;
-    GameObject* key = GameObject::create();
+    GameObject* key = addWithBody(GameObject::create(), keyImage(n), eng::Vec2(x * 24, y * 24), 0);
     if (!key) return nullptr;
-    key->initWithFile(keyImage(n));
-    key->setLeftBottomPostion(eng::Vec2(x * 24, y * 24));
-    key->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
     setStageTagOf(key, n);
     key->setType(ObjectType::kStageKey);
     key->setSensor(true);
-    addChild(key);
     if (keyArray_) keyArray_->addObject(key);
     getPropsArray()->addObject(key);
     return key;
+}
+
+GameObject* Stage3_3Layer::addWithBody(GameObject* object, const std::string& image, eng::Vec2 corner,
+                                       int zOrder) {
+    if (!object) return nullptr;
+    object->initWithFile(image);
+    object->setLeftBottomPostion(corner);
+    object->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
+    addChild(object, zOrder);
+    return object;
 }
 
 GameObject* Stage3_3Layer::addPicture(const std::string& image, int zOrder) {

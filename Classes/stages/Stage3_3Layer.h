@@ -88,6 +88,9 @@ private:
     void onDoor(const PropTouch& touch);
 
     // --- building blocks --------------------------------------------------------------------
+    // object showing image, its lower-left corner at corner, with a box body of the picture's
+    // size (static; a sensor for sensor classes), added at zOrder. Null when object is.
+    GameObject* addWithBody(GameObject* object, const std::string& image, eng::Vec2 corner, int zOrder);
     // A plain object showing image, added at zOrder; the caller places it.
     GameObject* addPicture(const std::string& image, int zOrder);
     // The holder's key picture, made on first need, showing image.
