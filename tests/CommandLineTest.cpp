@@ -29,6 +29,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(options->seconds.value_or(-1), 2.5);
 }
 
+TEST(CommandLine, ScreenInPlaceOfAStage) {
+    std::string error;
+    auto options = parseArgs({"--headless", "--screen", "ending"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screen, "ending");
+    EXPECT_FALSE(options->hasStage());
+}
+
 TEST(CommandLine, DefaultsWhenEmpty) {
     std::string error;
     auto options = parseArgs({}, error);
@@ -37,16 +45,32 @@ TEST(CommandLine, DefaultsWhenEmpty) {
     EXPECT_FALSE(options->hasStage());
     EXPECT_FALSE(options->seconds);
     EXPECT_TRUE(options->storeDir.empty());
+    EXPECT_TRUE(options->screen.empty());
 }
 
 TEST(CommandLine, RefusesBadArguments) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--stage", "5-1"},   {"--stage", "1-7"},  {"--stage", "0-1"},
-        {"--stage", "1-1x"},  {"--stage", "11"},   {"--stage", "-1-1"},
-        {"--lang", "fr"},     {"--seconds", "-1"}, {"--seconds", "x"},
-        {"--seconds", "nan"}, {"--store"},         {"--store", ""},
-        {"--script"},         {"--frobnicate"},    {"--headless", "extra"},
-        {"--map"},            {"--map", ""},
+        {"--stage", "5-1"},
+        {"--stage", "1-7"},
+        {"--stage", "0-1"},
+        {"--stage", "1-1x"},
+        {"--stage", "11"},
+        {"--stage", "-1-1"},
+        {"--lang", "fr"},
+        {"--seconds", "-1"},
+        {"--seconds", "x"},
+        {"--seconds", "nan"},
+        {"--store"},
+        {"--store", ""},
+        {"--script"},
+        {"--frobnicate"},
+        {"--headless", "extra"},
+        {"--map"},
+        {"--map", ""},
+        {"--stage", "1-"},
+        {"--screen"},
+        {"--screen", ""},
+        {"--stage", "1-1", "--screen", "ending"},
     };
     for (const auto& args : cases) {
         std::string error;

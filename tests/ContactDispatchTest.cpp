@@ -44,11 +44,27 @@ public:
         return found;
     }
 
+    // Breaks whatever the hero touches, from inside the world step.
+    GameObjectArray* breakInto = nullptr;
+
 private:
     void add(const char* kind, GameObject* self, eng::Sprite* other, b2Contact* contact, b2Vec2 normal) {
         calls.push_back(
             {kind, self, other, B2Tool::getSpriteOfBody(contact->GetFixtureA()->GetBody()), normal});
+        if (auto* prop = dynamic_cast<BrickObject*>(other); prop && breakInto)
+            prop->broken(breakInto, static_cast<Player*>(self)->getObjectOnFoot(), 0);
     }
+};
+
+// Notes each begin it is handed under its name.
+class NamedListener : public MyContactListener {
+public:
+    NamedListener(const char* name, std::string& seen) : name_(name), seen_(seen) {}
+    void BeginContact(b2Contact*) override { seen_ += name_; }
+
+private:
+    const char* name_;
+    std::string& seen_;
 };
 
 // The stage's chain: platform, props (bound to a recorder), slimes; and an unbound props
@@ -81,6 +97,29 @@ protected:
     CallRecorder* recorder_ = nullptr;
     std::vector<GameObject*> ground_;
 };
+
+TEST_F(ContactDispatchTest, ChainHandsEveryEventOnInOrder) {
+    std::string seen;
+    ContactListener chain;
+    auto* a = eng::autoreleased(new NamedListener("a", seen));
+    auto* b = eng::autoreleased(new NamedListener("b", seen));
+    chain.addListener(a);
+    chain.addListener(nullptr);
+    chain.addListener(b);
+    world_->SetContactListener(&chain);
+    addObject<GameObject>(eng::Vec2(72, 200), eng::Size(24, 24))->getBody()->SetType(b2_dynamicBody);
+    frames(30);
+    EXPECT_EQ(seen, "ab");
+    chain.removeListener(a);
+    addObject<GameObject>(eng::Vec2(168, 200), eng::Size(24, 24))->getBody()->SetType(b2_dynamicBody);
+    frames(30);
+    EXPECT_EQ(seen, "abb");
+    chain.clearAllListeners();
+    addObject<GameObject>(eng::Vec2(264, 200), eng::Size(24, 24))->getBody()->SetType(b2_dynamicBody);
+    frames(30);
+    EXPECT_EQ(seen, "abb");
+    world_->SetContactListener(contacts_);
+}
 
 TEST_F(ContactDispatchTest, OnFootHoldsExactlyTheTilesUnderTheHero) {
     Player* hero = standingHero(24);
@@ -135,6 +174,21 @@ TEST_F(ContactDispatchTest, SensorIsNeverStoodOn) {
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].normal, b2Vec2_zero) << "a sensor contact has no normal";
     EXPECT_TRUE(recorder_->with("player pre", sensor).empty());
+}
+
+// Box2D aborts on world changes inside its step: a callback only sets flags, the body goes
+// at the next update.
+TEST_F(ContactDispatchTest, BreakingFromACallbackWaitsForTheUpdate) {
+    recorder_->breakInto = props_;
+    BrickObject* brick = addObject<BrickObject>(eng::Vec2(120, 120), eng::Size(48, 48));
+    Player* hero = addPlayer(eng::Vec2(96, 160));
+    ASSERT_TRUE(framesUntil([&] { return brick->isDestroyed(); }, 60));
+    EXPECT_FALSE(recorder_->with("player begin", brick).empty());
+    EXPECT_FALSE(hero->getObjectOnFoot()->containsObject(brick));
+    EXPECT_EQ(props_->count(), 4u);
+    ASSERT_TRUE(
+        framesUntil([&] { return hero->getAirState() == 0 && !hero->getObjectOnFoot()->empty(); }, 60))
+        << "fell on to the floor below";
 }
 
 TEST_F(ContactDispatchTest, ChipsFallThroughTheGround) {

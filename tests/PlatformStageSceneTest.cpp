@@ -194,6 +194,20 @@ TEST_F(PlatformStageSceneTest, TheHintReplacesTheHeadWhenTheStageHasOne) {
     EXPECT_EQ(lose->getPromptText()->getString(), "Jump twice");
 }
 
+TEST_F(PlatformStageSceneTest, EveryLifeOfAKnownStageIsTraced) {
+    start(2, 3);
+    scene->setSavePoint(eng::Vec2(480, 96));
+    dieAndWait();
+    replay();
+    const auto starts = events("stage");
+    ASSERT_EQ(starts.size(), 2u);
+    for (const auto& start : starts) {
+        EXPECT_EQ(intField(start.fields, "world"), 2);
+        EXPECT_EQ(intField(start.fields, "stage"), 3);
+    }
+    EXPECT_EQ(std::get<double>(starts[1].fields[2].second), 480);
+}
+
 TEST_F(PlatformStageSceneTest, DumpsShowTheHeroTheScoreAndTheSavePoint) {
     start(1, 1);
     eng::TraceFields fields;
@@ -202,7 +216,7 @@ TEST_F(PlatformStageSceneTest, DumpsShowTheHeroTheScoreAndTheSavePoint) {
     for (const auto& field : fields) keys.push_back(field.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"x", "y", "vx", "vy", "air", "dead", "control", "onfoot", "iq",
                                               "props", "save_x", "save_y", "view_x", "view_y", "layer_nodes",
-                                              "scene_nodes"}));
+                                              "scene_nodes", "func"}));
 }
 
 TEST_F(PlatformStageSceneTest, TheKeyFlagFollowsTheLastStageLayerBuilt) {

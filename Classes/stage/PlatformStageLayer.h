@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/Trace.h"
 #include "physics/GameObject.h"
 #include "stage/DPadDelegate.h"
 
@@ -108,6 +109,9 @@ public:
     // The save flag's lower-left corner; a negative coordinate means no flag.
     virtual eng::Vec2 getSaveFlagLeftBootomPoint() { return eng::Vec2(-1, -1); }
 
+    // The stage's own fields of the runner's "dump" (counters, trap states); none in the base.
+    virtual void addDumpFields(eng::TraceFields&) const {}
+
     // --- helpers for stages ------------------------------------------------------------
     void initPosition();
     void initSavePoint();
@@ -115,6 +119,10 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
+    // Adds node to the scene (above the pad and the option strip) for this life only: when the
+    // layer leaves, the node goes with clean-up, so no countdown or timer it runs can call into
+    // a layer that is gone. Call once the layer is in its scene.
+    void addSceneOverlay(eng::Node* node, int zOrder);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);
@@ -154,6 +162,8 @@ public:
 protected:
     PlatformStageLayer();
     bool init() override;
+    // For stages whose initPlayer makes another kind of hero; not retained (a child of the layer).
+    void setPlayer(Player* player) { player_ = player; }
 
     // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
     static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);
@@ -168,6 +178,9 @@ private:
     bool isOutsideBand(const eng::Vec2& position) const;
     void loadHardCodeBoxes();
     void loadPlatformTiles();
+    void removeSceneOverlays();
+    // Whether bodies may be made now; logs what was asked for when not (inside the step).
+    bool isWorldFree(const char* what) const;
     // A plain object with a picture and a box body of the picture's size, added at z.
     GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
 
@@ -182,5 +195,6 @@ private:
     GameObjectArray* platformArray_ = nullptr;  // retained
     GameObjectArray* propsArray_ = nullptr;     // retained
     std::vector<CachedJob> jobs_;
+    std::vector<eng::Node*> sceneOverlays_;  // retained, children of the scene
     bool gameOver_ = false;
 };
