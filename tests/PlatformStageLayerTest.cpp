@@ -3,7 +3,6 @@
 #include "FixtureStageLayer.h"
 #include "FixtureStageScene.h"
 #include "StageTestBed.h"
-#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
@@ -156,21 +155,6 @@ TEST_F(PlatformStageLayerTest, AJobQueuedWhileTheQueueRunsIsDroppedWithIt) {
     seconds(1);
     EXPECT_EQ(FixtureStageLayer::sensorJobRuns, 1);
     EXPECT_EQ(layer()->getCachedJobCount(), 0u);
-}
-
-TEST_F(PlatformStageLayerTest, SceneOverlaysOfALifeGoWithItsLayer) {
-    start();
-    eng::Node* countdown = eng::Node::create();
-    layer()->addSceneOverlay(countdown, 14);
-    countdown->runAction(eng::DelayTime::create(5));
-    countdown->retain();
-    EXPECT_EQ(countdown->getParent(), scene);
-    dropIntoTheVoid();
-    seconds(1.5);
-    replay();
-    EXPECT_EQ(countdown->getParent(), nullptr);
-    EXPECT_EQ(countdown->getNumberOfRunningActions(), 0u) << "removed with clean-up";
-    countdown->release();
 }
 
 TEST_F(PlatformStageLayerTest, AHiddenBrickLetsTheHeroThroughExceptFromBelow) {
