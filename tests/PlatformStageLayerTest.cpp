@@ -250,7 +250,7 @@ TEST_F(PlatformStageLayerTest, BulletsFlyTheWayTheHeroFaces) {
     }
 }
 
-TEST_F(PlatformStageLayerTest, AStalledFrameStepsTheWorldAtMostATwentiethOfASecondAndNoFrameStepsBackwards) {
+TEST_F(PlatformStageLayerTest, AStalledFrameStepsTheWorldAtMostAThirtiethOfASecondAndNoFrameStepsBackwards) {
     EXPECT_FLOAT_EQ(PlatformStageLayer::worldStepFor(1.0f / 60), 1.0f / 60);
     EXPECT_FLOAT_EQ(PlatformStageLayer::worldStepFor(2.5f), 1.0f / 30);
     EXPECT_EQ(PlatformStageLayer::worldStepFor(0), 0);
