@@ -114,21 +114,15 @@ void PlatformStageLayer::jumpTouchEnd() {
 }
 
 void PlatformStageLayer::setDPadLayer(DPadLayer* dpad) {
-    if (dpad) dpad->retain();
-    if (dpadLayer_) dpadLayer_->release();
-    dpadLayer_ = dpad;
+    eng::assignRetained(dpadLayer_, dpad);
 }
 
 void PlatformStageLayer::setPlatformArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (platformArray_) platformArray_->release();
-    platformArray_ = array;
+    eng::assignRetained(platformArray_, array);
 }
 
 void PlatformStageLayer::setPropsArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (propsArray_) propsArray_->release();
-    propsArray_ = array;
+    eng::assignRetained(propsArray_, array);
 }
 
 // --- building ----------------------------------------------------------------------------
