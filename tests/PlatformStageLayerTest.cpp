@@ -208,21 +208,32 @@ TEST_F(PlatformStageLayerTest, TheViewFollowsTheHeroInsideTheMap) {
 
 TEST_F(PlatformStageLayerTest, PropsFarOutsideTheMapAreDestroyedThenDroppedButNotFreed) {
     start();
-    GameObject* stray = GameObject::create();
-    stray->initWithFile("BrickChip.png");
-    stray->setPosition(eng::Vec2(500, 300));
-    stray->createBox2dObjectWithPolyShape(layer()->getWorld(), -1, -1);
-    layer()->addChild(stray);
-    layer()->getPropsArray()->addObject(stray);
-    stray->getBody()->SetTransform(B2Tool::toMeters(eng::Vec2(960 + 1001, 300)), 0);
-    // The sprite follows its body after the step; the next frame's band check sees it out.
-    steps(2);
-    EXPECT_TRUE(stray->isDestroyed());
-    EXPECT_EQ(stray->getBody(), nullptr);
-    EXPECT_TRUE(layer()->getPropsArray()->containsObject(stray));
-    steps(1);
-    EXPECT_FALSE(layer()->getPropsArray()->containsObject(stray));
-    EXPECT_EQ(stray->getParent(), layer()) << "stage members may still point at it";
+    // The map is 960 x 480: the band reaches 1000 points beyond its sides and below it, and up
+    // to twice its height.
+    const struct {
+        eng::Vec2 at;
+        bool gone;
+    } cases[] = {
+        {{-1001, 300}, true}, {{960 + 1001, 300}, true}, {{500, -1001}, true}, {{500, 961}, true},
+        {{-999, 300}, false}, {{960 + 999, 300}, false}, {{500, 959}, false},
+    };
+    for (const auto& c : cases) {
+        GameObject* stray = GameObject::create();
+        stray->initWithFile("BrickChip.png");
+        stray->setPosition(eng::Vec2(500, 300));
+        stray->createBox2dObjectWithPolyShape(layer()->getWorld(), -1, -1);
+        layer()->addChild(stray);
+        layer()->getPropsArray()->addObject(stray);
+        stray->getBody()->SetTransform(B2Tool::toMeters(c.at), 0);
+        // The sprite follows its body after the step; the next frame's band check sees it out.
+        steps(2);
+        EXPECT_EQ(stray->isDestroyed(), c.gone) << c.at.x << ", " << c.at.y;
+        EXPECT_TRUE(layer()->getPropsArray()->containsObject(stray));
+        steps(1);
+        EXPECT_EQ(layer()->getPropsArray()->containsObject(stray), !c.gone) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(stray->getParent(), layer()) << "stage members may still point at it";
+        layer()->getPropsArray()->removeObject(stray);
+    }
 }
 
 TEST_F(PlatformStageLayerTest, TheBrickBurstThrowsFourChipsThatFallThroughTheGround) {
