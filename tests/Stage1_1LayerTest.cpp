@@ -3,7 +3,6 @@
 #include "StageTestBed.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "physics/ObjectType.h"
 #include "physics/Player.h"
 #include "physics/ThornyObject.h"
 #include "stage/StageProbe.h"
@@ -61,8 +60,8 @@ TEST_F(Stage1_1LayerTest, AMessageBrickCountsOnceForAllTheContactsOfOneKnock) {
     // Resting on the question brick gives a contact whose points lie above the message
     // brick's centre: a knock the stage counts but the base does not reveal, so only the
     // brick's own flag keeps a repeated contact from counting again.
-    GameObject* question = prop(ObjectType::kUnknownBrick, 3);
-    GameObject* letterU = prop(ObjectType::kUnknownBrick, 8);
+    GameObject* question = prop(GameObject::kTypeUnknownBrick, 3);
+    GameObject* letterU = prop(GameObject::kTypeUnknownBrick, 8);
     ASSERT_NE(question, nullptr);
     ASSERT_NE(letterU, nullptr);
     ASSERT_TRUE(StageProbe::placeHero(eng::Vec2(150, 242)));
@@ -81,7 +80,7 @@ TEST_F(Stage1_1LayerTest, AMissileListedBeforeTheHeroStillKills) {
     layer_->tick3();
     GameObjectArray* props = layer_->getPropsArray();
     GameObject* missile = props->objectAtIndex(props->count() - 1);
-    ASSERT_EQ(GameObject::typeOf(missile), ObjectType::kBullet);
+    ASSERT_EQ(GameObject::typeOf(missile), GameObject::kTypeBullet);
     layer_->BulletWithPropsBeginContactCallback(missile, hero(), nullptr, b2Vec2(0, 0));
     EXPECT_TRUE(hero()->isDead());
     EXPECT_EQ(events("dead").size(), 1u);

@@ -4,7 +4,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
-#include "physics/ObjectType.h"
 #include "physics/Player.h"
 #include "stage/OptionLayer.h"
 #include "stage/PropRule.h"
@@ -62,7 +61,7 @@ TEST_F(Stage3_3LayerTest, MakeKeyMakesOnlyTheNineNumberedKeys) {
         EXPECT_EQ(layer()->getKeyArray()->count(), keys + added);
         EXPECT_EQ(layer()->getPropsArray()->count(), props + added);
         if (!made) continue;
-        EXPECT_EQ(made->getType(), ObjectType::kStageKey);
+        EXPECT_EQ(made->getType(), GameObject::kTypeKey);
         EXPECT_EQ(stageTagOf(made), c.n);
         EXPECT_TRUE(made->getBody()->GetFixtureList()->IsSensor());
         EXPECT_FLOAT_EQ(made->getBoundingBox().getMinX(), 48);

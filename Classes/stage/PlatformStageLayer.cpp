@@ -70,7 +70,6 @@ PlatformStageLayer::PlatformStageLayer() {
 }
 
 PlatformStageLayer::~PlatformStageLayer() {
-    removeSceneOverlays();
     setDPadLayer(nullptr);
     setPropsArray(nullptr);
     setPlatformArray(nullptr);
@@ -94,23 +93,6 @@ void PlatformStageLayer::onExit() {
     Layer::onExit();
     unscheduleUpdate();
     setDPadLayer(nullptr);
-    removeSceneOverlays();
-}
-
-void PlatformStageLayer::addSceneOverlay(eng::Node* node, int zOrder) {
-    if (!node || !getParent()) return;
-    getParent()->addChild(node, zOrder);
-    node->retain();
-    sceneOverlays_.push_back(node);
-}
-
-void PlatformStageLayer::removeSceneOverlays() {
-    std::vector<eng::Node*> overlays;
-    overlays.swap(sceneOverlays_);
-    for (eng::Node* node : overlays) {
-        if (node->getParent()) node->getParent()->removeChild(node, true);
-        node->release();
-    }
 }
 
 // --- the pad ---------------------------------------------------------------------------
@@ -132,21 +114,15 @@ void PlatformStageLayer::jumpTouchEnd() {
 }
 
 void PlatformStageLayer::setDPadLayer(DPadLayer* dpad) {
-    if (dpad) dpad->retain();
-    if (dpadLayer_) dpadLayer_->release();
-    dpadLayer_ = dpad;
+    eng::assignRetained(dpadLayer_, dpad);
 }
 
 void PlatformStageLayer::setPlatformArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (platformArray_) platformArray_->release();
-    platformArray_ = array;
+    eng::assignRetained(platformArray_, array);
 }
 
 void PlatformStageLayer::setPropsArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (propsArray_) propsArray_->release();
-    propsArray_ = array;
+    eng::assignRetained(propsArray_, array);
 }
 
 // --- building ----------------------------------------------------------------------------

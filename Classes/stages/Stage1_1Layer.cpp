@@ -11,7 +11,6 @@
 #include "engine/TMXTiledMap.h"
 #include "physics/BulletObject.h"
 #include "physics/GroundObject.h"
-#include "physics/ObjectType.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
 #include "physics/ThornyObject.h"
@@ -58,11 +57,6 @@ constexpr float kTickShrink = 0.9f;
 constexpr float kTickSmallest = 0.2f;
 
 const char* const kMissileSound = "Audio_missile.mp3";
-
-// The stage tag keeps the object's type in the upper bits.
-void setStageTag(GameObject* object, int tag) {
-    object->setTag((object->getType() << 16) | (tag & 0xFFFF));
-}
 
 void fly(GameObject* object, b2Vec2 velocity) {
     if (b2Body* body = object->getBody()) {
@@ -172,20 +166,20 @@ void Stage1_1Layer::onExit() {
 // --- contacts --------------------------------------------------------------------------------
 
 const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
-    using namespace ObjectType;
     static const Rule kRules[] = {
-        {kUnknownBrick, kQuestionBrickTag, kQuestionBrickTag, &Stage1_1Layer::onQuestionBrick},
-        {kUnknownBrick, kFirstLetterTag, kLastLetterTag, &Stage1_1Layer::onMessageBrick},
-        {kSensor, kHelloTriggerTag, kHelloTriggerTag, &Stage1_1Layer::onHelloTrigger},
-        {kSensor, kLawnTag, kLawnTag, &Stage1_1Layer::onLawn},
-        {kSensor, kKeyTag, kKeyTag, &Stage1_1Layer::onKey},
-        {kSensor, kMissileTriggerTag, kMissileTriggerTag, &Stage1_1Layer::onMissileTrigger},
-        {kSensor, kGroundTriggerTag, kGroundTriggerTag, &Stage1_1Layer::onGroundTrigger},
-        {kThorny, kHelloBlockTag, kHelloBlockTag, &Stage1_1Layer::onHelloBlock},
-        {kThorny, kCloudTag, kCloudTag, &Stage1_1Layer::onCloud},
+        {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag,
+         &Stage1_1Layer::onQuestionBrick},
+        {GameObject::kTypeUnknownBrick, kFirstLetterTag, kLastLetterTag, &Stage1_1Layer::onMessageBrick},
+        {GameObject::kTypeSensor, kHelloTriggerTag, kHelloTriggerTag, &Stage1_1Layer::onHelloTrigger},
+        {GameObject::kTypeSensor, kLawnTag, kLawnTag, &Stage1_1Layer::onLawn},
+        {GameObject::kTypeSensor, kKeyTag, kKeyTag, &Stage1_1Layer::onKey},
+        {GameObject::kTypeSensor, kMissileTriggerTag, kMissileTriggerTag, &Stage1_1Layer::onMissileTrigger},
+        {GameObject::kTypeSensor, kGroundTriggerTag, kGroundTriggerTag, &Stage1_1Layer::onGroundTrigger},
+        {GameObject::kTypeThorny, kHelloBlockTag, kHelloBlockTag, &Stage1_1Layer::onHelloBlock},
+        {GameObject::kTypeThorny, kCloudTag, kCloudTag, &Stage1_1Layer::onCloud},
         // The saw walls, and any other thorn.
-        {kThorny, 0, kLastStageTag, &Stage1_1Layer::onSaw},
-        {kBullet, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
+        {GameObject::kTypeThorny, 0, kLastStageTag, &Stage1_1Layer::onSaw},
+        {GameObject::kTypeBullet, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
     };
     return findPropRule(kRules, prop);
 }
@@ -196,7 +190,7 @@ void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
         if (const Rule* rule = ruleFor(object))
             (this->*rule->react)(PropTouch{player, object, contact, normal});
         // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == ObjectType::kSensor) object->setTriggered(true);
+        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
     }
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
@@ -213,8 +207,9 @@ void Stage1_1Layer::onQuestionBrick(const PropTouch& touch) {
 }
 
 void Stage1_1Layer::onMessageBrick(const PropTouch& touch) {
-    // The brick's outline is four fixtures, so one knock can begin several contacts: the
-    // flag makes it count once.
+    // One knock can begin several contacts (the outline is four edges), and a knock the
+    // base does not take as from below counts without showing the brick: the flag makes
+    // each brick count once.
     if (touch.normal.y <= 0 || touch.prop->isVisible() || touch.prop->getTriggered()) return;
     touch.prop->setTriggered(true);
     addCachedJob(cache_job(Stage1_1Layer::horinalFiveBrickKnocked));

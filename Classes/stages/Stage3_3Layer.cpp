@@ -11,7 +11,6 @@
 #include "engine/Sequence.h"
 #include "physics/B2Tool.h"
 #include "physics/Creature.h"
-#include "physics/ObjectType.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
 
@@ -67,13 +66,11 @@ Stage3_3Layer::Stage3_3Layer() {
 }
 
 Stage3_3Layer::~Stage3_3Layer() {
-    if (keyArray_) keyArray_->release();
+    setKeyArray(nullptr);
 }
 
 void Stage3_3Layer::setKeyArray(GameObjectArray* keys) {
-    if (keys) keys->retain();
-    if (keyArray_) keyArray_->release();
-    keyArray_ = keys;
+    eng::assignRetained(keyArray_, keys);
 }
 
 // --- building --------------------------------------------------------------------------------
@@ -85,15 +82,15 @@ void Stage3_3Layer::initStageProps() {
     const std::string sign = LocalizeManager::makeResourceFileName("Stage3_3_hello.png");
     setBlock(addWithBody(GameObject::create(), sign, kBlockCorner, kBlockZOrder));
     if (GameObject* door = addWithBody(GameObject::create(), "Stage3_3_door.png", kDoorCorner, kPropZOrder)) {
-        door->setType(ObjectType::kStageProp);
-        setStageTagOf(door, kDoorTag);
+        door->setType(GameObject::kTypeStageProp);
+        setStageTag(door, kDoorTag);
         getPropsArray()->addObject(door);
         setDoor(door);
     }
     setTouchEnabled(true);
     if (GameObject* juice =
             addWithBody(SensorObject::create(), "Stage3_3_juice.png", kJuiceCorner, kPropZOrder)) {
-        setStageTagOf(juice, kJuiceTag);
+        setStageTag(juice, kJuiceTag);
         setPropLeft(juice);
     }
     if (GameObject* holder = addPicture("Stage3_3_key_holder.png", kHolderZOrder))
@@ -108,8 +105,8 @@ GameObject* Stage3_3Layer::makeKey(float x, float y, int n) {
     if (n < 1 || n > kKeyCount) return nullptr;
     GameObject* key = addWithBody(GameObject::create(), keyImage(n), eng::Vec2(x * 24, y * 24), 0);
     if (!key) return nullptr;
-    setStageTagOf(key, n);
-    key->setType(ObjectType::kStageKey);
+    setStageTag(key, n);
+    key->setType(GameObject::kTypeKey);
     key->setSensor(true);
     if (keyArray_) keyArray_->addObject(key);
     getPropsArray()->addObject(key);
@@ -171,9 +168,9 @@ void Stage3_3Layer::touchesMoved(const eng::TouchSet& touches) {
 
 const Stage3_3Layer::Rule* Stage3_3Layer::ruleFor(const eng::Sprite* prop) {
     static const Rule kRules[] = {
-        {ObjectType::kSensor, kJuiceTag, kJuiceTag, &Stage3_3Layer::onJuice},
-        {ObjectType::kStageKey, 1, kKeyCount, &Stage3_3Layer::onStageKey},
-        {ObjectType::kStageProp, kDoorTag, kDoorTag, &Stage3_3Layer::onDoor},
+        {GameObject::kTypeSensor, kJuiceTag, kJuiceTag, &Stage3_3Layer::onJuice},
+        {GameObject::kTypeKey, 1, kKeyCount, &Stage3_3Layer::onStageKey},
+        {GameObject::kTypeStageProp, kDoorTag, kDoorTag, &Stage3_3Layer::onDoor},
     };
     return findPropRule(kRules, prop);
 }
@@ -183,7 +180,7 @@ void Stage3_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     if (auto* object = dynamic_cast<GameObject*>(prop)) {
         if (const Rule* rule = ruleFor(object))
             (this->*rule->react)(PropTouch{player, object, contact, normal});
-        if (object->getType() == ObjectType::kSensor) object->setTriggered(true);
+        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
     }
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
