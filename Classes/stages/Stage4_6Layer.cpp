@@ -35,10 +35,6 @@ constexpr float kBottomTextBelowTop = 30;
 const eng::Vec2 kFaceCentre(200, 75);
 const eng::Vec2 kTopTextCentre(450, 70);
 
-void setStageTag(GameObject* object, int tag) {
-    object->setTag((object->getType() << 16) | (tag & 0xFFFF));
-}
-
 float screenWidth() {
     return eng::Director::getInstance().getWinSize().width;
 }
@@ -55,27 +51,16 @@ Stage4_6Layer::~Stage4_6Layer() {
     setTouchAlreadyHandledArray(nullptr);
 }
 
-namespace {
-
-template <class T>
-void retainInto(T*& slot, T* value) {
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
-}
-
-}  // namespace
-
 void Stage4_6Layer::setLeftSawArray(ThornyArray* saws) {
-    retainInto(leftSawArray_, saws);
+    eng::assignRetained(leftSawArray_, saws);
 }
 
 void Stage4_6Layer::setRightSawArray(ThornyArray* saws) {
-    retainInto(rightSawArray_, saws);
+    eng::assignRetained(rightSawArray_, saws);
 }
 
 void Stage4_6Layer::setTouchAlreadyHandledArray(TouchArray* touches) {
-    retainInto(touchAlreadyHandledArray_, touches);
+    eng::assignRetained(touchAlreadyHandledArray_, touches);
 }
 
 // --- building --------------------------------------------------------------------------------
