@@ -215,22 +215,15 @@ void Stage4_6Layer::setBlockSpeed(GameObject* block, float speed) {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage4_6Layer::Rule* Stage4_6Layer::ruleFor(const eng::Sprite* prop) {
+void Stage4_6Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeSensor, 0, kLastStageTag, &Stage4_6Layer::onSensor},
         {GameObject::kTypeThorny, kLeftSawTag, kLeftSawTag, &Stage4_6Layer::onLeftSaw},
         // Block top, the right column and the saw floor.
         {GameObject::kTypeThorny, 0, kLastStageTag, &Stage4_6Layer::onDeadly},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage4_6Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 

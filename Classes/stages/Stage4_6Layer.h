@@ -104,7 +104,6 @@ protected:
 
 private:
     using Rule = PropRule<Stage4_6Layer>;
-    static const Rule* ruleFor(const eng::Sprite* prop);
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
     void onSensor(const PropTouch& touch);
     void onLeftSaw(const PropTouch& touch);
