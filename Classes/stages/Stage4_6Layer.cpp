@@ -23,6 +23,8 @@ constexpr float kFloorSawFirstX = 1632;
 constexpr float kFloorSawLastX = 2424;
 constexpr float kFloorSawSpacing = 24;
 constexpr float kFloorY = 96;
+// Where block top's lower edge starts.
+constexpr float kBlockTopStartY = 384;
 constexpr float kBurstY = 240;
 // Metres per second: 24 points per second at 24 points per metre.
 constexpr float kBlockSpeed = 1.0f;
@@ -82,7 +84,7 @@ void Stage4_6Layer::initStageProps() {
                             kBlockBottomTag));
     complementBottom();
     setBlockTop(addBlock("Stage4_6_block_top.png", &GameObject::setLeftBottomPostion,
-                         eng::Vec2(kMiddleScreenX, 384), -kBlockSpeed, GameObject::kTypeThorny,
+                         eng::Vec2(kMiddleScreenX, kBlockTopStartY), -kBlockSpeed, GameObject::kTypeThorny,
                          kBlockTopTag));
     complementTop();
     setLeftSawArray(
@@ -123,7 +125,7 @@ ThornyObject* Stage4_6Layer::addSaw(eng::Texture* texture, void (GameObject::*pl
                                     eng::Vec2 corner, int tag) {
     ThornyObject* saw = ThornyObject::create();
     if (!saw) return nullptr;
-    // A missing picture leaves an empty saw, which still gets a (tiny) body and so still kills.
+    // A missing picture (the cache logs it) leaves the saw empty.
     if (texture) saw->initWithTexture(texture);
     (saw->*place)(corner);
     saw->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
