@@ -20,7 +20,7 @@ TEST(StageIdTest, LinearNumbersAndSuccessors) {
         StageId next;
     };
     const Case cases[] = {
-        {{1, 1}, 1, {1, 2}}, {{1, 6}, 6, {2, 1}}, {{2, 1}, 7, {2, 2}},
+        {{1, 1}, 1, {1, 2}},  {{1, 6}, 6, {2, 1}},  {{2, 1}, 7, {2, 2}},
         {{3, 6}, 18, {4, 1}}, {{4, 6}, 24, {5, 1}},
     };
     for (const Case& c : cases) {
@@ -36,9 +36,8 @@ TEST(PermissionManagerTest, UnlockTable) {
         bool allowed;
     };
     const Case cases[] = {
-        {0, 0, 1, 1, true},  {0, 0, 1, 2, false}, {0, 0, 2, 1, false}, {2, 1, 1, 6, true},
-        {2, 1, 2, 1, true},  {2, 1, 2, 2, false}, {2, 1, 3, 1, false}, {5, 1, 4, 6, true},
-        {5, 1, 1, 1, true},  {5, 1, 3, 4, true},
+        {0, 0, 1, 1, true},  {0, 0, 1, 2, false}, {0, 0, 2, 1, false}, {2, 1, 1, 6, true}, {2, 1, 2, 1, true},
+        {2, 1, 2, 2, false}, {2, 1, 3, 1, false}, {5, 1, 4, 6, true},  {5, 1, 1, 1, true}, {5, 1, 3, 4, true},
     };
     for (const Case& c : cases) {
         TempStore store;
@@ -54,8 +53,8 @@ TEST(StageProgressTest, RaisesButNeverLowers) {
         StageId stored, reached, after;
     };
     const Case cases[] = {
-        {{2, 1}, {1, 3}, {2, 1}},  // entering an earlier stage
-        {{1, 6}, {2, 1}, {2, 1}},  // entering the next world
+        {{2, 1}, {1, 3}, {2, 1}},                // entering an earlier stage
+        {{1, 6}, {2, 1}, {2, 1}},                // entering the next world
         {{1, 6}, StageId{1, 6}.next(), {2, 1}},  // winning 1-6
         {{4, 6}, StageId{4, 6}.next(), {5, 1}},  // winning 4-6
         {{3, 4}, StageId{1, 2}.next(), {3, 4}},  // winning an old stage

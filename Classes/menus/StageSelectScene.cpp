@@ -1,0 +1,3 @@
+#include "menus/StageSelectScene.h"
+
+bool StageSelectScene::init() { return eng::Scene::init(); }

@@ -1,0 +1,12 @@
+#include "physics/GoldObject.h"
+
+#include "app/AudioManager.h"
+
+bool GoldObject::init() {
+    return initWithImageAndType("gold.png", 10);
+}
+
+void GoldObject::destroy(SpriteArray* removal) {
+    GameObject::destroy(removal, 0);
+    AudioManager::getSharedInstance()->playEffect("Audio_gold.mp3");
+}

@@ -1,0 +1,9 @@
+#include "physics/GroundObject.h"
+
+bool GroundObject::init() {
+    return initWithImageAndType("Tile_ground.png", 2);
+}
+
+void GroundObject::fall() {
+    if (getBody()) getBody()->SetType(b2_dynamicBody);
+}

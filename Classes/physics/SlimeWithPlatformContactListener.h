@@ -1,0 +1,14 @@
+#pragma once
+
+#include "physics/MyContactListener.h"
+
+// The slimes' on-foot bookkeeping (ground recorded on landing only), and slimes walking
+// through the hero, bullets and hidden objects.
+class SlimeWithPlatformContactListener : public MyContactListener {
+public:
+    ENG_CREATE(SlimeWithPlatformContactListener)
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+};

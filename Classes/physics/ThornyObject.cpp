@@ -1,0 +1,5 @@
+#include "physics/ThornyObject.h"
+
+bool ThornyObject::init() {
+    return initWithImageAndType(nullptr, 6);
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "physics/GameObject.h"
+#include "stage/DPadDelegate.h"
+
+namespace eng {
+class TMXTiledMap;
+}
+class ContactListener;
+class DPadLayer;
+class PlatformStageScene;
+class Player;
+class WinObject;
+
+class PlatformStageLayer;
+// A job of the cached job queue: a member function of the stage layer or of its subclass.
+using SEL_JOB = void (PlatformStageLayer::*)();
+// A job with its name, for the trace: addCachedJob(cache_job(Stage1_1Layer::dropBlocks)).
+#define cache_job(fn) #fn, static_cast < SEL_JOB>(&fn)
+
+// The gameplay layer of a stage: it owns the stage's Box2D world, turns the tile map into
+// bodies, runs the frame loop, takes the pad's input and decides death and win. Each stage
+// is a subclass that supplies its map, its positions, its props and its trap rules through
+// the virtual operations below. The world is never changed inside a contact callback: the
+// callbacks queue jobs, which run at the start of the next frame.
+class PlatformStageLayer : public eng::Layer, public DPadDelegate {
+public:
+    ~PlatformStageLayer() override;
+
+    // --- the pad's input: only the hero's command fields change --------------------------
+    void directTouchBeginOrMove(eDirection direction) override;
+    void directTouchEnd() override;
+    void jumpTouchBeginOrMove() override;
+    void jumpTouchEnd() override;
+
+    virtual DPadLayer* getDPadLayer() const { return dpadLayer_; }
+    // Retains the new pad, releases the old one.
+    virtual void setDPadLayer(DPadLayer* dpad);
+
+    // Shoots one bullet the way the hero faces. Call outside the world step.
+    virtual void fire();
+    // Ends the life: the hero cries and the lose overlay follows 1.0 s later. Only the first
+    // call of gotoDead or gotoWin counts. Legal inside callbacks.
+    virtual void gotoDead();
+    // Ends the life with a win: the hero stops obeying the pad and the win overlay follows
+    // 0.5 s later. Legal inside callbacks.
+    virtual void gotoWin();
+
+    virtual WinObject* getWinLady() const { return winLady_; }
+    // Not retained: the lady is a child of the layer.
+    virtual void setWinLady(WinObject* lady) { winLady_ = lady; }
+    virtual PlatformStageScene* getParentScene() const { return parentScene_; }
+    virtual void setParentScene(PlatformStageScene* scene) { parentScene_ = scene; }
+    // Where the hero starts after touching the save flag; x < 0 means the stage's own start.
+    virtual eng::Vec2 getBeginPoint() const { return beginPoint_; }
+    virtual void setBeginPoint(eng::Vec2 point) { beginPoint_ = point; }
+    virtual GameObjectArray* getPlatformArray() const { return platformArray_; }
+    // Retains the new array, releases the old one.
+    virtual void setPlatformArray(GameObjectArray* array);
+    // Everything whose sprite follows its body and whose update runs each frame.
+    virtual GameObjectArray* getPropsArray() const { return propsArray_; }
+    // Retains the new array, releases the old one. Objects remember the array they break
+    // into, so replace it only before any exist.
+    virtual void setPropsArray(GameObjectArray* array);
+
+    // --- building (the scene calls initPlayer, then initStageProps) ----------------------
+    // The world (gravity (0, -45)), then initListener.
+    virtual void initWorld();
+    // Loads getTileMapFileName(): "Platform" tiles become ground bodies, "HardCode" objects
+    // invisible boxes, and two walls close the map's sides.
+    virtual void initTileMap();
+    // The lady and the save flag; stages call the base first, then add their props.
+    virtual void initStageProps();
+    // The hero, at the begin point or at the stage's start.
+    virtual void initPlayer();
+    // The contact chain: platform listener, then the props listener bound to the four
+    // callbacks below.
+    virtual void initListener();
+
+    // --- contacts (inside the world step: flags and queued jobs only) --------------------
+    // Hidden bricks, the lady and the save flag. Stages handle their own props, then call this.
+    virtual void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                     b2Contact* contact, b2Vec2 normal);
+    // The hero passes through hidden bricks (unless he hits one from below) and monsters.
+    virtual void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
+                                                 b2Vec2 normal);
+    // Nothing in the base.
+    virtual void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,
+                                                     b2Contact* contact, b2Vec2 normal);
+    virtual void BulletWithPropsPreSolveCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
+                                                 b2Vec2 normal);
+
+    // Scrolls so that p is centred, never showing beyond the map's edges.
+    virtual void setViewpointCenter(eng::Vec2 p);
+
+    // --- what a stage supplies -------------------------------------------------------------
+    // The lady's lower-left corner; a negative coordinate means no lady.
+    virtual eng::Vec2 getWinLadyLeftBottomPostion() { return eng::Vec2(-1, -1); }
+    virtual eng::Vec2 getLayerInitPostion() { return eng::Vec2(0, 0); }
+    virtual eng::Vec2 getPlayerInitLeftBottomPostion() { return eng::Vec2(50, 200); }
+    virtual std::string getTileMapFileName() = 0;
+    // The save flag's lower-left corner; a negative coordinate means no flag.
+    virtual eng::Vec2 getSaveFlagLeftBootomPoint() { return eng::Vec2(-1, -1); }
+
+    // --- helpers for stages ------------------------------------------------------------
+    void initPosition();
+    void initSavePoint();
+    // An invisible static box (no user data, so no listener sees it). Call outside the world step.
+    b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
+    // Four chips burst from p, as when a brick breaks. Call outside the world step.
+    void showBrickDestroyEffect(eng::Vec2 p);
+    // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
+    // while the queue runs is dropped with it.
+    void addCachedJob(const char* name, SEL_JOB job);
+
+    // --- the frame loop ------------------------------------------------------------------
+    void update(float dt) override;
+    void checkNeedDestroyProp();
+    void doJobsCached();
+    void updateProps();
+    void checkPlayerDropBelowZeroLine();
+    void gotoDeadInDelay(float dt);
+    void gotoWinInDelay(float dt);
+
+    // The world step a frame of dt seconds takes: a stall never lets bodies tunnel through
+    // the ground. Zero for a frame that must not step.
+    static float worldStepFor(float dt);
+
+    void onExit() override;
+
+    // --- state ---------------------------------------------------------------------------
+    Player* getPlayer() const { return player_; }
+    b2World* getWorld() const { return world_; }
+    eng::TMXTiledMap* getTileMap() const { return tileMap_; }
+    // The map in points; the screen's size when the map could not be read.
+    eng::Size getMapSize() const;
+    bool isGameOver() const { return gameOver_; }
+    size_t getCachedJobCount() const { return jobs_.size(); }
+
+    static constexpr float kGravity = -45.0f;
+    // Below this height the hero has fallen out of the stage.
+    static constexpr float kDropLine = -200.0f;
+    static constexpr int kTileMapZOrder = -6;
+    static constexpr int kGoalZOrder = 10;
+    static constexpr int kPlayerZOrder = 11;
+    static constexpr int kSaveFlagType = 16;
+
+protected:
+    PlatformStageLayer();
+    bool init() override;
+
+    // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
+    static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);
+
+private:
+    struct CachedJob {
+        std::string name;
+        SEL_JOB job;
+        unsigned long long queuedFrame;
+    };
+    // Whether an object has left the band around the map in which it may live.
+    bool isOutsideBand(const eng::Vec2& position) const;
+    void loadHardCodeBoxes();
+    void loadPlatformTiles();
+    // A plain object with a picture and a box body of the picture's size, added at z.
+    GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
+
+    DPadLayer* dpadLayer_ = nullptr;  // retained
+    eng::TMXTiledMap* tileMap_ = nullptr;
+    Player* player_ = nullptr;
+    b2World* world_ = nullptr;                    // owned
+    ContactListener* contactListener_ = nullptr;  // owned
+    WinObject* winLady_ = nullptr;
+    PlatformStageScene* parentScene_ = nullptr;
+    eng::Vec2 beginPoint_{-1, -1};
+    GameObjectArray* platformArray_ = nullptr;  // retained
+    GameObjectArray* propsArray_ = nullptr;     // retained
+    std::vector<CachedJob> jobs_;
+    bool gameOver_ = false;
+};

@@ -1,0 +1,62 @@
+#include "stage/StageProbe.h"
+
+#include "engine/Director.h"
+#include "engine/GameHooks.h"
+#include "physics/B2Tool.h"
+#include "physics/Player.h"
+#include "stage/PlatformStageLayer.h"
+#include "stage/PlatformStageScene.h"
+
+void StageProbe::install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    eng::GameHooks::getInstance().placeHero = &StageProbe::placeHero;
+    eng::Trace::getInstance().addDumpProvider(&StageProbe::addDumpFields);
+}
+
+PlatformStageScene* StageProbe::runningStage() {
+    return dynamic_cast<PlatformStageScene*>(eng::Director::getInstance().getRunningScene());
+}
+
+void StageProbe::addDumpFields(eng::TraceFields& fields) {
+    PlatformStageScene* scene = runningStage();
+    if (!scene) return;
+    PlatformStageLayer* layer = scene->getPlatformStageLayer();
+    Player* hero = layer ? layer->getPlayer() : nullptr;
+    if (hero) {
+        const eng::Rect box = hero->getBoundingBox();
+        const b2Vec2 velocity = hero->getBody() ? hero->getBody()->GetLinearVelocity() : b2Vec2(0, 0);
+        const SpriteArray* onFoot = hero->getObjectOnFoot();
+        fields.emplace_back("x", double(box.getMinX()));
+        fields.emplace_back("y", double(box.getMinY()));
+        fields.emplace_back("vx", double(velocity.x));
+        fields.emplace_back("vy", double(velocity.y));
+        fields.emplace_back("air", static_cast<long long>(hero->getAirState()));
+        fields.emplace_back("dead", hero->isDead());
+        fields.emplace_back("control", hero->isControlEnabled());
+        fields.emplace_back("onfoot", static_cast<long long>(onFoot ? onFoot->count() : 0));
+    }
+    fields.emplace_back("iq", static_cast<long long>(scene->getIQ()));
+    if (layer) fields.emplace_back("props", static_cast<long long>(layer->getPropsArray()->count()));
+    fields.emplace_back("save_x", double(scene->getSavePoint().x));
+    fields.emplace_back("save_y", double(scene->getSavePoint().y));
+    if (layer) {
+        fields.emplace_back("view_x", double(layer->getPositionX()));
+        fields.emplace_back("view_y", double(layer->getPositionY()));
+    }
+}
+
+bool StageProbe::placeHero(const eng::Vec2& leftBottom) {
+    PlatformStageScene* scene = runningStage();
+    PlatformStageLayer* layer = scene ? scene->getPlatformStageLayer() : nullptr;
+    Player* hero = layer ? layer->getPlayer() : nullptr;
+    if (!hero) return false;
+    hero->setLeftBottomPostion(leftBottom);
+    if (b2Body* body = hero->getBody()) {
+        body->SetTransform(B2Tool::toMeters(hero->getPosition()), 0);
+        body->SetLinearVelocity(b2Vec2(0, 0));
+        body->SetAwake(true);
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Trace.h"
+#include "engine/Types.h"
+
+class PlatformStageScene;
+
+// What the headless runner sees of a running stage: the hero's state in every "dump" and the
+// "place" command. Installed once, by the first stage scene built.
+class StageProbe {
+public:
+    // Sets the runner's hero hook and adds the dump fields; later calls do nothing.
+    static void install();
+    // The running scene when it is a stage scene, else null.
+    static PlatformStageScene* runningStage();
+    // The stage's dump fields: the hero's lower-left corner (x, y), velocity (vx, vy), air
+    // state, dead, control, on-foot count, then iq, props, the save point and the view.
+    static void addDumpFields(eng::TraceFields& fields);
+    // Moves the hero's lower-left corner to leftBottom and stops him; false without a stage
+    // or a hero. Call between frames.
+    static bool placeHero(const eng::Vec2& leftBottom);
+};
