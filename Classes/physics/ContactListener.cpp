@@ -15,9 +15,7 @@ ContactListener::~ContactListener() {
 }
 
 void ContactListener::setListeners(ContactListenerArray* listeners) {
-    if (listeners) listeners->retain();
-    if (listeners_) listeners_->release();
-    listeners_ = listeners;
+    eng::assignRetained(listeners_, listeners);
 }
 
 void ContactListener::addListener(MyContactListener* listener) {

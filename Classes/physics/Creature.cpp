@@ -15,7 +15,5 @@ Creature::~Creature() {
 }
 
 void Creature::setObjectOnFoot(SpriteArray* objects) {
-    if (objects) objects->retain();
-    if (objectOnFoot_) objectOnFoot_->release();
-    objectOnFoot_ = objects;
+    eng::assignRetained(objectOnFoot_, objects);
 }

@@ -45,7 +45,7 @@ bool Player::init() {
 Player::~Player() {
     for (eng::Action** slot : {&idleLeftAction_, &idleRightAction_, &walkLeftAction_, &walkRightAction_,
                                &jumpLeftAction_, &jumpRightAction_, &deadLeftAction_, &deadRightAction_})
-        replaceAction(*slot, nullptr);
+        eng::assignRetained(*slot, static_cast<eng::Action*>(nullptr));
 }
 
 void Player::createPlayerBox2dObjectWithPolyShape(b2World* world) {
@@ -165,33 +165,27 @@ void Player::showAnimation(eng::Action* action) {
     if (action) runAction(action);
 }
 
-void Player::replaceAction(eng::Action*& slot, eng::Action* action) {
-    if (action) action->retain();
-    if (slot) slot->release();
-    slot = action;
-}
-
 void Player::setIdleLeftAction(eng::Action* action) {
-    replaceAction(idleLeftAction_, action);
+    eng::assignRetained(idleLeftAction_, action);
 }
 void Player::setIdleRightAction(eng::Action* action) {
-    replaceAction(idleRightAction_, action);
+    eng::assignRetained(idleRightAction_, action);
 }
 void Player::setWalkLeftAction(eng::Action* action) {
-    replaceAction(walkLeftAction_, action);
+    eng::assignRetained(walkLeftAction_, action);
 }
 void Player::setWalkRightAction(eng::Action* action) {
-    replaceAction(walkRightAction_, action);
+    eng::assignRetained(walkRightAction_, action);
 }
 void Player::setJumpLeftAction(eng::Action* action) {
-    replaceAction(jumpLeftAction_, action);
+    eng::assignRetained(jumpLeftAction_, action);
 }
 void Player::setJumpRightAction(eng::Action* action) {
-    replaceAction(jumpRightAction_, action);
+    eng::assignRetained(jumpRightAction_, action);
 }
 void Player::setDeadLeftAction(eng::Action* action) {
-    replaceAction(deadLeftAction_, action);
+    eng::assignRetained(deadLeftAction_, action);
 }
 void Player::setDeadRightAction(eng::Action* action) {
-    replaceAction(deadRightAction_, action);
+    eng::assignRetained(deadRightAction_, action);
 }

@@ -90,7 +90,6 @@ private:
     void buildAnimations();
     // Keeps the hero in the world when "Hero.plist" gives him no fixture.
     void addFallbackFixture();
-    static void replaceAction(eng::Action*& slot, eng::Action* action);
 
     bool facingRight_ = true;
     int direction_ = kDirectionNone;

@@ -35,15 +35,11 @@ UnknownBrick::~UnknownBrick() {
 }
 
 void UnknownBrick::setShakeAction(eng::Action* action) {
-    if (action) action->retain();
-    if (shakeAction_) shakeAction_->release();
-    shakeAction_ = action;
+    eng::assignRetained(shakeAction_, action);
 }
 
 void UnknownBrick::setGold(eng::Sprite* gold) {
-    if (gold) gold->retain();
-    if (gold_) gold_->release();
-    gold_ = gold;
+    eng::assignRetained(gold_, gold);
 }
 
 void UnknownBrick::shakeIfNeeded() {
@@ -52,20 +48,20 @@ void UnknownBrick::shakeIfNeeded() {
     shakeAndPopCoin();
 }
 
-eng::Vec2 UnknownBrick::restingPosition() {
-    bool shaking = shakeAction_ && shakeAction_->getTarget() == this;
-    if (!shaking) restingPosition_ = getPosition();
-    return restingPosition_;
+eng::Vec2 UnknownBrick::restingPosition() const {
+    return shakesRunning_ > 0 ? restingPosition_ : getPosition();
 }
 
 void UnknownBrick::shakeAndPopCoin() {
+    // Shakes stopped from outside never report their end.
+    if (getNumberOfRunningActions() == 0) shakesRunning_ = 0;
     eng::Vec2 rest = restingPosition();
+    restingPosition_ = rest;
+    ++shakesRunning_;
     eng::Vec2 out = rest + eng::Vec2(0, knockFromAbove_ ? -kShakeHeight : kShakeHeight);
-    eng::Action* shake =
+    runAction(
         eng::Sequence::create({eng::MoveTo::create(kShakeOut, out), eng::MoveTo::create(kShakeBack, rest),
-                               eng::CallFunc::create(this, callfunc_selector(UnknownBrick::onKnockEnd))});
-    setShakeAction(shake);
-    runAction(shake);
+                               eng::CallFunc::create(this, callfunc_selector(UnknownBrick::onShakeEnd))}));
 
     // Each coin takes itself away when it has risen, so overlapping knocks never remove
     // another knock's coin.
@@ -81,6 +77,11 @@ void UnknownBrick::shakeAndPopCoin() {
 void UnknownBrick::goldDisappear() {
     if (gold_) gold_->removeFromParent();
     setGold(nullptr);
+}
+
+void UnknownBrick::onShakeEnd() {
+    --shakesRunning_;
+    onKnockEnd();
 }
 
 void UnknownBrick::onKnockEnd() {

@@ -51,7 +51,9 @@ protected:
 
 private:
     // Where the brick rests: a knock during a shake shakes around the same place.
-    eng::Vec2 restingPosition();
+    eng::Vec2 restingPosition() const;
+    // The end of one shake, then onKnockEnd().
+    void onShakeEnd();
     void showLetter();
 
     bool usedUp_ = false;
@@ -62,4 +64,5 @@ private:
     eng::Action* shakeAction_ = nullptr;
     eng::Sprite* gold_ = nullptr;
     eng::Vec2 restingPosition_;
+    int shakesRunning_ = 0;
 };

@@ -62,6 +62,15 @@ T* autoreleasedIfInitialized(T* object, bool initialized) {
     return autoreleased(object);
 }
 
+// For retained members: keeps value (null allowed) in slot, retaining it and releasing what
+// slot held before.
+template <class T>
+void assignRetained(T*& slot, T* value) {
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+
 // Member-function selectors, so that timers and callbacks can be keyed by (target, function).
 // Cast derived member functions with the macros below.
 using SEL_SCHEDULE = void (Ref::*)(float dt);
