@@ -313,7 +313,7 @@ def t_hill(part):
         if part == "fill":
             return k.paint(k.rect(-3, -3, 30, 30), HILL)
         d = {"L": "M0 27 L0 24 Q12 18 24 4 L27 2 L27 27 Z", "T": "M-3 27 L-3 6 Q12 -2 27 6 L27 27 Z",
-             "R": "M-3 2 L0 4 Q12 18 24 24 L24 27 Z"}[part]
+             "R": "M24 27 L24 24 Q12 18 0 4 L-3 2 L-3 27 Z"}[part]
         return k.paint(k.path(d), HILL, edge, 1.5)
 
     return draw

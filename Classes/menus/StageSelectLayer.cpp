@@ -1,0 +1,197 @@
+#include "menus/StageSelectLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/PlatformHandler.h"
+#include "app/StageMap.h"
+#include "engine/Director.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+#include "menus/StageSelectFrameSprite.h"
+#include "menus/StartupScene.h"
+#include "menus/SubStageItem.h"
+
+float StageSelectLayer::sCurrentIndex = 0;
+bool StageSelectLayer::sFirstVisit = true;
+
+namespace {
+
+struct PageImages {
+    const char* title;
+    const char* logo;
+};
+
+const PageImages kPageImages[] = {{"StageSelect_title1.png", "StageSelect_logo1.png"},
+                                  {"StageSelect_title2.png", "StageSelect_logo2.png"},
+                                  {"StageSelect_title3.png", "StageSelect_logo3.png"},
+                                  {"StageSelect_title4.png", "StageSelect_logo4.png"}};
+
+}  // namespace
+
+StageSelectLayer::~StageSelectLayer() {
+    eng::Trace::getInstance().removeDumpProvider(dumpProviderId_);
+}
+
+bool StageSelectLayer::init() {
+    const bool built = eng::Layer::init() && buildLayout();
+    // Every build counts towards an advert, a failed one too.
+    PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Select);
+    if (built) {
+        dumpProviderId_ = eng::Trace::getInstance().addDumpProvider(
+            [this](eng::TraceFields& fields) { dumpState(fields); });
+    }
+    return built;
+}
+
+bool StageSelectLayer::buildLayout() {
+    const eng::Size window = eng::Director::getInstance().getWinSize();
+    const float width = window.width;
+
+    eng::LayerColor* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), width, window.height);
+    white->setPosition(0, 0);
+    addChild(white, 0);
+    eng::Sprite* background = eng::Sprite::create("StageSelector_bkg_gray.jpg");
+    background->setPosition(width / 2, window.height / 2);
+    addChild(background, 1);
+
+    eng::Layer* scroll = eng::Layer::create();
+    setScrollLayer(scroll);
+    scroll->setContentSize(eng::Size(kPages * width, window.height));
+    scroll->setPosition(0, 0);
+    addChild(scroll, 1);
+    setContentSize(eng::Size(kPages * width, window.height));
+
+    for (int page = 0; page < kPages; ++page) {
+        StageSelectFrameSprite* card =
+            StageSelectFrameSprite::create(this, this, menu_selector(StageSelectLayer::gotoStageCallback),
+                                           page + 1, kPageImages[page].title, kPageImages[page].logo);
+        if (!card) {
+            ENG_LOG_ERROR("stage selection: the card of world %d could not be made", page + 1);
+            continue;
+        }
+        card->setPosition(width / 2 + page * width, window.height / 2);
+        scroll->addChild(card, 1);
+    }
+
+    eng::Menu* buttons = eng::Menu::create();
+    buttons->setPosition(0, 0);
+    addChild(buttons, 2);
+    setLeftThumb(
+        makeThumb("StageSelect_moveleft.png", "StageSelect_moveleft_pressed.png", kLeftThumbTag, 77));
+    buttons->addChild(getLeftThumb());
+    setRightThumb(makeThumb("StageSelect_moveright.png", "StageSelect_moveright_pressed.png", kRightThumbTag,
+                            width - 77));
+    buttons->addChild(getRightThumb());
+
+    eng::MenuItemImage* back = eng::MenuItemImage::create("Thumb_back.png", "Thumb_back_pressed.png", this,
+                                                          menu_selector(StageSelectLayer::menuBackCallback));
+    if (!back) {
+        ENG_LOG_ERROR("stage selection: the back button could not be made");
+        return false;
+    }
+    back->setPosition(35, window.height - 30 - 5);
+    buttons->addChild(back);
+    setKeypadEnabled(true);
+
+    if (sFirstVisit) {
+        sFirstVisit = false;
+        // A damaged store may hold a world below 1; the strip has pages 0 to 3 only.
+        const int reached = eng::UserDefault::getInstance().getIntegerForKey("Played_To_Big", 1);
+        sCurrentIndex = float(std::clamp(reached, 1, kPages) - 1);
+    }
+    scroll->setPositionX(-sCurrentIndex * width);
+    if (sCurrentIndex == 0) {
+        getLeftThumb()->setEnabled(false);
+    } else if (sCurrentIndex == kPages - 1) {
+        getRightThumb()->setEnabled(false);
+    }
+    return true;
+}
+
+eng::MenuItemSprite* StageSelectLayer::makeThumb(const char* image, const char* pressedImage, int tag,
+                                                 float x) {
+    eng::MenuItemImage* thumb =
+        eng::MenuItemImage::create(image, pressedImage, this, menu_selector(StageSelectLayer::slideCallback));
+    eng::Sprite* faded = eng::Sprite::create(image);
+    faded->setOpacity(50);
+    thumb->setDisabledImage(faded);
+    thumb->setTag(tag);
+    thumb->setPosition(x, 240);
+    return thumb;
+}
+
+void StageSelectLayer::onEnterTransitionDidFinish() {
+    eng::Layer::onEnterTransitionDidFinish();
+}
+
+void StageSelectLayer::onExit() {
+    eng::Layer::onExit();
+}
+
+void StageSelectLayer::keyBackClicked() {
+    menuBackCallback(nullptr);
+}
+
+void StageSelectLayer::slideCallback(eng::Ref* sender) {
+    const int page = int(sCurrentIndex);
+    const int tag = static_cast<eng::Node*>(sender)->getTag();
+    if (tag == kRightThumbTag && page < kPages - 1) {
+        slideTo(page + 1, -50);
+        if (page == 0) getLeftThumb()->setEnabled(true);
+        sCurrentIndex = float(page + 1);
+        if (page + 1 == kPages - 1) getRightThumb()->setEnabled(false);
+    } else if (tag == kLeftThumbTag && page > 0) {
+        slideTo(page - 1, 50);
+        if (page == kPages - 1) getRightThumb()->setEnabled(true);
+        sCurrentIndex = float(page - 1);
+        if (page - 1 == 0) getLeftThumb()->setEnabled(false);
+    }
+}
+
+void StageSelectLayer::slideTo(int target, float overshoot) {
+    eng::Layer* scroll = getScrollLayer();
+    const float x = -target * eng::Director::getInstance().getWinSize().width;
+    const float y = scroll->getPositionY();
+    scroll->runAction(eng::Sequence::create({eng::MoveTo::create(0.4f, eng::Vec2(x + overshoot, y)),
+                                             eng::MoveTo::create(0.1f, eng::Vec2(x, y))}));
+}
+
+void StageSelectLayer::gotoStageCallback(eng::Ref* sender) {
+    auto* block = dynamic_cast<SubStageItem*>(sender);
+    if (!block) return;
+    eng::Trace::getInstance().emit("block", {{"world", static_cast<long long>(block->getWorldNumber())},
+                                             {"stage", static_cast<long long>(block->getStageNumber())}});
+    StageMap::sharedInstance()->gotoStage(block->getWorldNumber(), block->getStageNumber());
+}
+
+void StageSelectLayer::menuBackCallback(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(StartupScene::create());
+}
+
+void StageSelectLayer::dumpState(eng::TraceFields& fields) const {
+    if (!isRunning()) return;
+    // Per world, "1" for an enabled block and "0" for a locked one, stages 1 to 6.
+    std::string blocks;
+    for (eng::Node* card : getScrollLayer()->getChildren()) {
+        std::string world = "000000";
+        for (eng::Node* child : card->getChildren()) {
+            for (eng::Node* item : child->getChildren()) {
+                auto* block = dynamic_cast<SubStageItem*>(item);
+                if (block && block->isEnabled()) world[block->getStageNumber() - 1] = '1';
+            }
+        }
+        blocks += (blocks.empty() ? "" : "|") + world;
+    }
+    fields.emplace_back("page", static_cast<long long>(sCurrentIndex));
+    fields.emplace_back("scrollX", static_cast<double>(getScrollLayer()->getPositionX()));
+    fields.emplace_back("thumbL", getLeftThumb()->isEnabled());
+    fields.emplace_back("thumbR", getRightThumb()->isEnabled());
+    fields.emplace_back("blocks", blocks);
+}

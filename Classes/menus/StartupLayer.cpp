@@ -1,0 +1,164 @@
+#include "menus/StartupLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "app/AudioManager.h"
+#include "app/LocalizeManager.h"
+#include "app/PlatformHandler.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sprite.h"
+#include "menus/AboutScene.h"
+#include "menus/SettingScene.h"
+#include "menus/StageSelectScene.h"
+#include "stages/Stage3_3Layer.h"
+
+namespace {
+
+struct Poster {
+    const char* normal;
+    const char* pressed;
+    std::vector<const char*> frames;
+    float frameDelay;
+};
+
+const Poster kPortrait = {"Startup_herface1.png",
+                          "Startup_herface3.png",
+                          {"Startup_herface1.png", "Startup_herface2.png", "Startup_herface3.png"},
+                          1.0f};
+const Poster kRightKey = {"Stage3_3_key_right_large1.png",
+                          "Stage3_3_key_right_large_pressed.png",
+                          {"Stage3_3_key_right_large1.png", "Stage3_3_key_right_large2.png"},
+                          0.3f};
+
+std::string localized(const char* name) {
+    return LocalizeManager::makeResourceFileName(name);
+}
+
+}  // namespace
+
+StartupLayer::~StartupLayer() {
+    eng::Trace::getInstance().removeDumpProvider(dumpProviderId_);
+}
+
+bool StartupLayer::init() {
+    if (!eng::Layer::init()) return false;
+    const eng::Size window = eng::Director::getInstance().getWinSize();
+    const eng::Vec2 centre(window.width / 2, window.height / 2);
+
+    eng::LayerColor* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255));
+    white->setPosition(0, 0);
+    white->setContentSize(window);
+    addChild(white, 0);
+    eng::Sprite* background = eng::Sprite::create("Startup_bkg_gray.jpg");
+    background->setPosition(centre);
+    addChild(background, 1);
+    eng::Sprite* frame = eng::Sprite::create("Startup_frame.png");
+    frame->setPosition(centre);
+    addChild(frame, 1);
+
+    eng::Sprite* title = eng::Sprite::create(localized("Startup_lbl_title.png"));
+    title->setPosition(window.width / 2, 334);
+    frame->addChild(title, 1);
+    eng::Sprite* border = eng::Sprite::create("Startup_photo_border.png");
+    border->setPosition(200, 200);
+    frame->addChild(border, 1);
+    eng::Sprite* saveHer = eng::Sprite::create("Startup_lbl_saveher.png");
+    saveHer->setPosition(200, 250);
+    frame->addChild(saveHer, 1);
+
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    frame->addChild(menu, 1);
+    if (!addPoster(menu) ||
+        !addButton(menu, "Startup_lbl_start.png", "Startup_lbl_start_pressed.png",
+                   menu_selector(StartupLayer::startCallback), eng::Vec2(500, 225)) ||
+        !addButton(menu, "Startup_lbl_option.png", "Startup_lbl_option_pressed.png",
+                   menu_selector(StartupLayer::optionCallback), eng::Vec2(500, 108)) ||
+        !addButton(menu, "Startup_lbl_about.png", "Startup_lbl_about_pressed.png",
+                   menu_selector(StartupLayer::aboutCallback), eng::Vec2(700, 40))) {
+        return false;
+    }
+    setKeypadEnabled(true);
+
+    PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Main);
+    dumpProviderId_ =
+        eng::Trace::getInstance().addDumpProvider([this](eng::TraceFields& fields) { dumpState(fields); });
+    return true;
+}
+
+bool StartupLayer::addPoster(eng::Node* menu) {
+    // Chosen once per build; a tap reads the flag again.
+    keyPoster_ = Stage3_3Layer::m_bNeedKeyInHomePage;
+    const Poster& poster = keyPoster_ ? kRightKey : kPortrait;
+    eng::MenuItemImage* item = eng::MenuItemImage::create(poster.normal, poster.pressed, this,
+                                                          menu_selector(StartupLayer::posterItemCallback));
+    setPosterItem(item);
+    if (!item) {
+        ENG_LOG_ERROR("title: the poster could not be made");
+        return false;
+    }
+    item->setPosition(200, 175);
+    menu->addChild(item);
+
+    eng::Animation* animation = eng::Animation::create(poster.frameDelay);
+    for (const char* frame : poster.frames) animation->addSpriteFrameWithFileName(frame);
+    item->getNormalImage()->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
+    return true;
+}
+
+bool StartupLayer::addButton(eng::Node* menu, const char* image, const char* pressedImage,
+                             eng::SEL_MENUHANDLER callback, const eng::Vec2& position) {
+    eng::MenuItemImage* item =
+        eng::MenuItemImage::create(localized(image), localized(pressedImage), this, callback);
+    if (!item) {
+        ENG_LOG_ERROR("title: the button %s could not be made", image);
+        return false;
+    }
+    item->setPosition(position);
+    menu->addChild(item);
+    return true;
+}
+
+void StartupLayer::keyBackClicked() {
+    PlatformHandler::getInstance()->exitGame();
+}
+
+void StartupLayer::posterItemCallback(eng::Ref*) {
+    AudioManager* audio = AudioManager::getSharedInstance();
+    if (!Stage3_3Layer::m_bNeedKeyInHomePage) {
+        audio->playEffect("Audio_cnm_hurt.mp3");
+        return;
+    }
+    audio->playEffect("Audio_gold.mp3");
+    Stage3_3Layer::m_bActivatedRightKey = true;
+    getPosterItem()->setVisible(false);
+}
+
+void StartupLayer::startCallback(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(StageSelectScene::create());
+}
+
+void StartupLayer::optionCallback(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(SettingScene::create());
+}
+
+void StartupLayer::aboutCallback(eng::Ref*) {
+    eng::Director::getInstance().replaceScene(AboutScene::create());
+}
+
+void StartupLayer::dumpState(eng::TraceFields& fields) const {
+    if (!isRunning()) return;
+    const auto* face = static_cast<const eng::Sprite*>(getPosterItem()->getNormalImage());
+    fields.emplace_back("poster", std::string(keyPoster_ ? "key" : "portrait"));
+    fields.emplace_back("posterImage", face->getImageName());
+    fields.emplace_back("posterShown", getPosterItem()->isVisible());
+    fields.emplace_back("rightKey", Stage3_3Layer::m_bActivatedRightKey);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Trace.h"
+
+namespace eng {
+class MenuItemSprite;
+}
+
+// The title screen: the framed poster (the lady's portrait, or the right key of stage 3-3 just
+// after that stage was played), start, options and about. The back key ends the game.
+class StartupLayer : public eng::Layer {
+public:
+    ENG_CREATE(StartupLayer)
+    ~StartupLayer() override;
+
+    // Asks the host to end the game.
+    void keyBackClicked() override;
+
+    // Held by the menu, not by the layer.
+    virtual eng::MenuItemSprite* getPosterItem() const { return posterItem_; }
+    virtual void setPosterItem(eng::MenuItemSprite* item) { posterItem_ = item; }
+
+    // The portrait only cries out; the key is handed to stage 3-3 and disappears.
+    void posterItemCallback(eng::Ref* sender);
+    void startCallback(eng::Ref* sender);
+    void optionCallback(eng::Ref* sender);
+    void aboutCallback(eng::Ref* sender);
+
+protected:
+    StartupLayer() = default;
+    bool init() override;
+
+private:
+    // Adds the portrait or key poster, animated, to the menu; false when it could not be made.
+    bool addPoster(eng::Node* menu);
+    // A button from its two localized pictures; false when it could not be made.
+    bool addButton(eng::Node* menu, const char* image, const char* pressedImage,
+                   eng::SEL_MENUHANDLER callback, const eng::Vec2& position);
+    // Which poster is up and the picture it shows, for the runner's dump.
+    void dumpState(eng::TraceFields& fields) const;
+
+    eng::MenuItemSprite* posterItem_ = nullptr;
+    bool keyPoster_ = false;
+    int dumpProviderId_ = 0;
+};

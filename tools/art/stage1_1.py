@@ -1,0 +1,25 @@
+"""Stage 1-1's own picture: the greeting block the question brick hands out."""
+
+import svgkit as k
+
+
+def hello_block():
+    """A friendly sign-board 240 x 48, drawn edge to edge: it is a JPEG, so no corner may show
+    the white it is flattened on. Nothing hints at the teeth it hides underneath."""
+    svg = k.Svg(240, 48)
+    svg.add(k.paint(k.rect(0, 0, 240, 48), k.GOLD_DARK))
+    svg.shaded(k.rect(1, 1, 238, 46, 3), k.GOLD, band=2.5, lo=k.GOLD_DARK)
+    svg.shaded(k.rect(34, 7, 172, 34, 6), k.CREAM, band=2, lo=k.mix(k.CREAM, k.GOLD_DARK, 0.35), width=1.5)
+    for cx in (22, 218):
+        svg.shaded(k.circle(cx, 24, 9.5), k.light(k.GOLD, 0.55), band=1.5, lo=k.GOLD, width=1.5)
+        svg.add(k.dot_eye(cx - 3.3, 22, 1.6) + k.dot_eye(cx + 3.3, 22, 1.6))
+        svg.add(k.smile(cx, 26, 8, 2, 1.5))
+    svg.add('<text x="120" y="34" text-anchor="middle" font-family="Liberation Sans" font-weight="bold" '
+            'font-size="28" fill="%s" letter-spacing="3">HELLO!</text>' % k.INK)
+    return svg
+
+
+BUILDERS = [("Stage1_1_hello", hello_block)]
+
+if __name__ == "__main__":
+    k.main(BUILDERS)
