@@ -46,11 +46,32 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--lang", "fr"},     {"--seconds", "-1"}, {"--seconds", "x"},
         {"--seconds", "nan"}, {"--store"},         {"--store", ""},
         {"--script"},         {"--frobnicate"},    {"--headless", "extra"},
+        {"--map"},            {"--map", ""},
     };
     for (const auto& args : cases) {
         std::string error;
         EXPECT_FALSE(parseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(CommandLine, AMapIsFoundFromTheScriptsFolder) {
+    const struct {
+        const char* map;
+        const char* script;
+        const char* path;
+    } cases[] = {
+        {"../data/flat.tmx", "/src/tests/scenarios/death.txt", "/src/tests/scenarios/../data/flat.tmx"},
+        {"/maps/flat.tmx", "/src/death.txt", "/maps/flat.tmx"},
+        {"flat.tmx", "", "flat.tmx"},
+        {"flat.tmx", "death.txt", "flat.tmx"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto options = c.script[0] ? parseArgs({"--map", c.map, "--script", c.script}, error)
+                                   : parseArgs({"--map", c.map}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->mapPath(), c.path) << c.map << " with " << c.script;
     }
 }
 

@@ -143,6 +143,7 @@ TEST_F(PlatformStageLayerTest, AQueuedJobRunsOnceAtTheStartOfTheNextFrame) {
     EXPECT_EQ(FixtureStageLayer::sensorJobRuns, 1);
     EXPECT_TRUE(FixtureStageLayer::sensorJobRanUnlocked) << "jobs run before the world step";
     EXPECT_EQ(jobs[0].frame, static_cast<unsigned long long>(intField(jobs[0].fields, "queued")) + 1);
+    EXPECT_EQ(intField(jobs[0].fields, "waited"), 1);
     EXPECT_EQ(layer()->getCachedJobCount(), 0u);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/UserDefault.h"
 #include "menus/StageStartupCGScene.h"
 #include "menus/StartupScene.h"
+#include "stage/StageProbe.h"
 
 namespace {
 AppDelegate*& application() {
@@ -53,6 +54,7 @@ void AppDelegate::installHooks() {
         if (application()) application()->applicationWillEnterForeground();
     };
     hooks.shutdown = [] { shutdown(); };
+    StageProbe::install();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -307,10 +307,13 @@ void PlatformStageLayer::addCachedJob(const char* name, SEL_JOB job) {
 void PlatformStageLayer::doJobsCached() {
     if (jobs_.empty()) return;
     const std::vector<CachedJob> due = jobs_;
+    const unsigned long long frame = eng::Director::getInstance().getFrameCount();
     for (const CachedJob& job : due) {
         eng::Trace& trace = eng::Trace::getInstance();
         if (trace.isEnabled()) {
-            trace.emit("job", {{"name", job.name}, {"queued", static_cast<long long>(job.queuedFrame)}});
+            trace.emit("job", {{"name", job.name},
+                               {"queued", static_cast<long long>(job.queuedFrame)},
+                               {"waited", static_cast<long long>(frame - job.queuedFrame)}});
         }
         (this->*job.job)();
     }

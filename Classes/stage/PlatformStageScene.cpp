@@ -13,7 +13,6 @@
 #include "stage/OptionLayer.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/RestartLayer.h"
-#include "stage/StageProbe.h"
 #include "stage/WinLayer.h"
 
 namespace {
@@ -22,7 +21,6 @@ constexpr int kOverlayZOrder = 10;
 
 bool PlatformStageScene::init() {
     if (!Scene::init()) return false;
-    StageProbe::install();
     PlatformStageLayer* layer = getMainStageLayer();
     if (!layer) {
         ENG_LOG_ERROR("stage %d-%d: its stage layer cannot be made", world_, stage_);

@@ -4,15 +4,16 @@
 #include "engine/GameHooks.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
+#include "stage/MapStageScene.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/PlatformStageScene.h"
 
 void StageProbe::install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    eng::GameHooks::getInstance().placeHero = &StageProbe::placeHero;
-    eng::Trace::getInstance().addDumpProvider(&StageProbe::addDumpFields);
+    eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    hooks.placeHero = &StageProbe::placeHero;
+    hooks.openMap = &MapStageScene::openMap;
+    static const int dumpProvider = eng::Trace::getInstance().addDumpProvider(&StageProbe::addDumpFields);
+    (void)dumpProvider;
 }
 
 PlatformStageScene* StageProbe::runningStage() {

@@ -5,11 +5,11 @@
 
 class PlatformStageScene;
 
-// What the headless runner sees of a running stage: the hero's state in every "dump" and the
-// "place" command. Installed once, by the first stage scene built.
+// What the headless runner sees of and does to a stage: the hero's state in every "dump", the
+// "place" command and maps opened with --map. Installed with the game's other hooks.
 class StageProbe {
 public:
-    // Sets the runner's hero hook and adds the dump fields; later calls do nothing.
+    // Sets the hero and map hooks; the dump fields are added once per process.
     static void install();
     // The running scene when it is a stage scene, else null.
     static PlatformStageScene* runningStage();

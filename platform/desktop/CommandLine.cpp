@@ -72,6 +72,12 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
                 error = "--stage takes W-S with W 1 to 4 and S 1 to 6, not \"" + text + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--map") {
+            if (!value(options.mapFile)) return std::nullopt;
+            if (options.mapFile.empty()) {
+                error = "--map needs a TMX file";
+                return std::nullopt;
+            }
         } else if (arg == "--script") {
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--trace") {
@@ -92,6 +98,12 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
     return options;
 }
 
+std::string CommandLine::mapPath() const {
+    if (mapFile.empty() || mapFile.front() == '/' || scriptPath.empty()) return mapFile;
+    const size_t slash = scriptPath.rfind('/');
+    return slash == std::string::npos ? mapFile : scriptPath.substr(0, slash + 1) + mapFile;
+}
+
 std::string CommandLine::usage(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
@@ -99,6 +111,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --store DIR     keep the saved game in DIR\n"
            "  --lang LANG     play in en, zh or ja instead of the system language\n"
            "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
+           "  --map FILE      open the TMX map FILE in the template stage (trying maps out, tests)\n"
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
            "  --seconds N     end after N seconds of game time\n"

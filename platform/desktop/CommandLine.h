@@ -23,7 +23,14 @@ struct CommandLine {
     bool showHelp = false;
     bool showVersion = false;
 
+    // A TMX map to open in the template stage in place of the first scene (trying a map out,
+    // tests of the stage framework). A relative path is taken from the script's folder when
+    // there is a script, so a script's "#!" line can name its map; else from the working folder.
+    std::string mapFile;
+
     bool hasStage() const { return stageWorld > 0; }
+    // mapFile as a path to open.
+    std::string mapPath() const;
 
     // Reads argv[1..argc-1]. On a bad argument returns nothing and says why in error.
     static std::optional<CommandLine> parse(int argc, const char* const argv[], std::string& error);

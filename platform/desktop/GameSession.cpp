@@ -45,6 +45,10 @@ bool GameSession::launch(const CommandLine& options) {
         std::fprintf(stderr, "stage %d-%d could not be opened\n", options.stageWorld, options.stageNumber);
         return false;
     }
+    if (!options.mapFile.empty() && !(hooks.openMap && hooks.openMap(options.mapPath()))) {
+        std::fprintf(stderr, "map %s could not be opened\n", options.mapPath().c_str());
+        return false;
+    }
     return true;
 }
 

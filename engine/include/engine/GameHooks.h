@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Types.h"
 
@@ -17,6 +18,10 @@ struct GameHooks {
     // Opens stage world-stage through the scene router, in place of the first scene. Returns
     // false when it cannot.
     std::function<bool(int world, int stage)> openStage;
+    // Opens a TMX map file (a path, not a resource name) in the template stage, in place of the
+    // first scene: for trying a map out and for tests of the stage framework. Returns false
+    // when it cannot.
+    std::function<bool(const std::string& mapPath)> openMap;
     // Moves the hero's lower-left corner to a point of the stage and stops it (test set-up).
     // Returns false when no stage is running.
     std::function<bool(const Vec2& leftBottom)> placeHero;
