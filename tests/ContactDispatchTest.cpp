@@ -158,6 +158,19 @@ TEST_F(ContactDispatchTest, BulletTouchingTheHeroIsDispatchedOnceForFixtureA) {
     EXPECT_EQ(meetings[0].kind, meetings[0].self == hero ? "player begin" : "bullet begin");
 }
 
+// A slime records ground only when it lands, and lets go of it when it walks off.
+TEST_F(ContactDispatchTest, SlimeForgetsTheTileItWalkedOff) {
+    SlimeObject* slime = addObject<SlimeObject>(eng::Vec2(312, 130), eng::Size(24, 24));
+    slime->setFriction(0);
+    ASSERT_TRUE(framesUntil([&] { return slime->getAirState() == 0; }, 60));
+    ASSERT_EQ(slime->getObjectOnFoot()->count(), 1u);
+    eng::Sprite* landedOn = slime->getObjectOnFoot()->objectAtIndex(0);
+    slime->moveLeft();
+    ASSERT_TRUE(framesUntil(
+        [&] { return !touching(slime->getBody(), static_cast<GameObject*>(landedOn)->getBody()); }, 120));
+    EXPECT_FALSE(slime->getObjectOnFoot()->containsObject(landedOn));
+}
+
 TEST_F(ContactDispatchTest, SlimesWalkThroughTheHero) {
     Player* hero = standingHero(96);
     SlimeObject* slime = addObject<SlimeObject>(eng::Vec2(300, 130), eng::Size(48, 48));

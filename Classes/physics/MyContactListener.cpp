@@ -19,9 +19,10 @@ MyContactListener::Sides MyContactListener::findSides(b2Contact* contact, bool (
 }
 
 b2Vec2 MyContactListener::orientedNormal(b2Contact* contact, bool selfIsA) {
+    // Box2D never sets a sensor contact's normal. A solid contact that has just ended still
+    // holds the normal of its last touch, which is what EndContact asks about.
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return b2Vec2_zero;
     const b2Manifold* manifold = contact->GetManifold();
-    // Box2D leaves the normal of a contact without points (a sensor's) unset.
-    if (manifold->pointCount == 0) return b2Vec2_zero;
     b2Vec2 normal = manifold->localNormal;
     // Bodies never turn, so the local normal is a world direction.
     if (selfIsA != (manifold->type == b2Manifold::e_faceA)) normal = -normal;

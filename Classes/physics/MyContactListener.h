@@ -35,7 +35,8 @@ protected:
     };
     static Sides findSides(b2Contact* contact, bool (*isSelf)(int objectType));
 
-    // The contact normal pointing from self to the other (y < 0: the other is below self).
-    // Zero for contacts without manifold points (sensors), and for circle against circle.
+    // The contact normal pointing from self to the other (y < 0: the other is below self);
+    // in EndContact, that of the last touch. Zero for sensor contacts, and for circle
+    // against circle.
     static b2Vec2 orientedNormal(b2Contact* contact, bool selfIsA);
 };

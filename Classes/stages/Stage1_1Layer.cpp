@@ -1,0 +1,336 @@
+#include "stages/Stage1_1Layer.h"
+
+#include "app/AudioManager.h"
+#include "engine/CallFunc.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/TMXTiledMap.h"
+#include "physics/BulletObject.h"
+#include "physics/GroundObject.h"
+#include "physics/Player.h"
+#include "physics/SensorObject.h"
+#include "physics/ThornyObject.h"
+#include "physics/UnknownBrick.h"
+
+namespace {
+
+constexpr int kBrickType = 5;
+constexpr int kThornyType = 6;
+constexpr int kSensorType = 8;
+constexpr int kBulletType = 9;
+
+constexpr int kHelloBlockTag = 0;
+constexpr int kCloudTag = 2;
+constexpr int kQuestionBrickTag = 3;
+constexpr int kMissileTag = 7;
+constexpr int kNoTag = kLastStageTag;
+
+constexpr int kPropZOrder = 10;
+constexpr int kTeethZOrder = 9;
+constexpr int kMissileZOrder = 20;
+// Above every other layer of the scene: the pad, the option strip and the overlays.
+constexpr int kBombZOrder = 14;
+
+const eng::Vec2 kHelloBlockCorner(216, 192);
+constexpr int kHelloTeeth = 10;
+constexpr float kToothWidth = 24;
+const char* const kMessage = "UDIE!";
+const eng::Vec2 kFirstMessageBrick(1248, 192);
+constexpr float kBrickWidth = 48;
+const eng::Vec2 kGroundBlockCentres[] = {{1680, 24}, {1680, 72}, {1728, 24}, {1728, 72}};
+const eng::Vec2 kLeftSawWall[] = {{768, 240}, {768, 288}, {768, 336}};
+const eng::Vec2 kRightSawWall[] = {{984, 240}, {984, 288}, {984, 336}};
+
+const eng::Color4B kBombShade(0, 0, 0, 210);
+constexpr float kBombDigitSize = 500;
+// Each digit shrinks for 0.9 s: 2.7 s from the last brick to the missiles.
+constexpr float kTickShrink = 0.9f;
+constexpr float kTickSmallest = 0.2f;
+
+const char* const kMissileSound = "Audio_missile.mp3";
+
+// The stage tag keeps the object's type in the upper bits.
+void setStageTag(GameObject* object, int tag) { object->setTag((object->getType() << 16) | (tag & 0xFFFF)); }
+
+void fly(GameObject* object, b2Vec2 velocity) {
+    if (b2Body* body = object->getBody()) {
+        body->SetLinearVelocity(velocity);
+        body->SetAwake(true);
+    }
+}
+
+}  // namespace
+
+// --- building --------------------------------------------------------------------------------
+
+void Stage1_1Layer::initStageProps() {
+    PlatformStageLayer::initStageProps();
+    addBrick(eng::Vec2(144, 192), kQuestionBrickTag, false);
+    addBrick(eng::Vec2(456, 192), kNoTag, true);
+    addSensor(eng::Rect(288, 96, 40, 96), 1);
+    if ((cloud1_ = addThorn("Cloud_normal.png", eng::Vec2(480, 384), kCloudTag, 0))) cloud1_->setSensor(true);
+    addSensor(eng::Rect(720, 96, 72, 24), 4);
+    if (SensorObject* key = addSensor(eng::Rect(864, 240, 48, 96), 5)) {
+        key->initWithFile("Key_48x48.png");
+        key->setLeftBottomPostion(eng::Vec2(864, 240));
+    }
+    addBrick(eng::Vec2(1248, 336), kNoTag, true);
+    for (int i = 0; kMessage[i]; ++i) {
+        const eng::Vec2 corner(kFirstMessageBrick.x + kBrickWidth * float(i), kFirstMessageBrick.y);
+        if (UnknownBrick* brick = addBrick(corner, 8 + i, true)) brick->setLetter(kMessage[i]);
+    }
+    addSensor(eng::Rect(1512, 240, 48, 240), 6);
+    addSensor(eng::Rect(1680, 96, 48, 5), 13);
+    for (const eng::Vec2& centre : kGroundBlockCentres) {
+        GroundObject* ground = GroundObject::create();
+        if (!ground) continue;
+        ground->setPosition(centre);
+        ground->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
+        addChild(ground, 0);
+        getPropsArray()->addObject(ground);
+        fallingGround_.push_back(ground);
+    }
+}
+
+UnknownBrick* Stage1_1Layer::addBrick(eng::Vec2 corner, int tag, bool hidden) {
+    UnknownBrick* brick = UnknownBrick::create();
+    if (!brick) return nullptr;
+    brick->setLeftBottomPostion(corner);
+    if (hidden) {
+        brick->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
+    } else {
+        brick->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
+    }
+    brick->setVisible(!hidden);
+    setStageTag(brick, tag);
+    addChild(brick, kPropZOrder);
+    return brick;
+}
+
+SensorObject* Stage1_1Layer::addSensor(const eng::Rect& area, int tag) {
+    SensorObject* sensor = SensorObject::create();
+    if (!sensor) return nullptr;
+    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
+    setStageTag(sensor, tag);
+    addChild(sensor, kPropZOrder);
+    return sensor;
+}
+
+ThornyObject* Stage1_1Layer::addThorn(const char* image, eng::Vec2 corner, int tag, int zOrder) {
+    ThornyObject* thorn = ThornyObject::create();
+    if (!thorn) return nullptr;
+    thorn->initWithFile(image);
+    thorn->setLeftBottomPostion(corner);
+    thorn->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
+    setStageTag(thorn, tag);
+    addChild(thorn, zOrder);
+    return thorn;
+}
+
+GameObject* Stage1_1Layer::addPicture(const char* image, int zOrder) {
+    GameObject* picture = GameObject::create();
+    if (!picture) return nullptr;
+    picture->initWithFile(image);
+    addChild(picture, zOrder);
+    return picture;
+}
+
+void Stage1_1Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity, eng::Node* parent,
+                                  int zOrder) {
+    BulletObject* missile = BulletObject::create();
+    if (!missile) return;
+    missile->initWithFile(image);
+    missile->setLeftBottomPostion(corner);
+    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
+    setStageTag(missile, kMissileTag);
+    parent->addChild(missile, zOrder);
+    getPropsArray()->addObject(missile);
+    fly(missile, velocity);
+}
+
+void Stage1_1Layer::onExit() {
+    PlatformStageLayer::onExit();
+    // A replay removes only this layer; its countdown must not run on into the next life.
+    if (bombLayerColor_) bombLayerColor_->removeFromParentAndCleanup(true);
+    setBombLayerColor(nullptr);
+    setBombPromptLabel(nullptr);
+}
+
+// --- contacts --------------------------------------------------------------------------------
+
+const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
+    static const Rule kRules[] = {
+        {kBrickType, kQuestionBrickTag, kQuestionBrickTag, &Stage1_1Layer::onQuestionBrick},
+        {kBrickType, 8, 12, &Stage1_1Layer::onMessageBrick},
+        {kSensorType, 1, 1, &Stage1_1Layer::onHelloTrigger},
+        {kSensorType, 4, 4, &Stage1_1Layer::onLawn},
+        {kSensorType, 5, 5, &Stage1_1Layer::onKey},
+        {kSensorType, 6, 6, &Stage1_1Layer::onMissileTrigger},
+        {kSensorType, 13, 13, &Stage1_1Layer::onGroundTrigger},
+        {kThornyType, kHelloBlockTag, kHelloBlockTag, &Stage1_1Layer::onHelloBlock},
+        {kThornyType, kCloudTag, kCloudTag, &Stage1_1Layer::onCloud},
+        {kThornyType, 0, kLastStageTag, &Stage1_1Layer::onSaw},
+        {kBulletType, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
+    };
+    return findPropRule(kRules, prop);
+}
+
+void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
+                                                        b2Vec2 normal) {
+    if (auto* object = dynamic_cast<GameObject*>(prop)) {
+        if (const Rule* rule = ruleFor(object)) (this->*rule->react)(PropTouch{player, object, contact, normal});
+        // A trigger is spent by its first touch, whether or not that touch did anything.
+        if (object->getType() == kSensorType) object->setTriggered(true);
+    }
+    PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
+}
+
+void Stage1_1Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
+                                                        b2Vec2 normal) {
+    if (prop == getPlayer() && stageTagOf(bullet) == kMissileTag) gotoDead();
+    PlatformStageLayer::BulletWithPropsBeginContactCallback(bullet, prop, contact, normal);
+}
+
+void Stage1_1Layer::onQuestionBrick(const PropTouch& touch) {
+    if (touch.normal.y > 0 && !helloBlock_) addCachedJob(cache_job(Stage1_1Layer::UnknownBrick1KnockedCallback));
+}
+
+void Stage1_1Layer::onMessageBrick(const PropTouch& touch) {
+    // The brick's outline is four fixtures, so one knock can begin several contacts: the
+    // flag makes it count once.
+    if (touch.normal.y <= 0 || touch.prop->isVisible() || touch.prop->getTriggered()) return;
+    touch.prop->setTriggered(true);
+    addCachedJob(cache_job(Stage1_1Layer::horinalFiveBrickKnocked));
+}
+
+void Stage1_1Layer::onHelloTrigger(const PropTouch& touch) {
+    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_1Layer::helloDrop));
+}
+
+void Stage1_1Layer::onLawn(const PropTouch&) { addCachedJob(cache_job(Stage1_1Layer::showSawInLawn)); }
+
+void Stage1_1Layer::onKey(const PropTouch& touch) {
+    touch.prop->setVisible(false);
+    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_1Layer::showSawWall));
+}
+
+void Stage1_1Layer::onMissileTrigger(const PropTouch&) { addCachedJob(cache_job(Stage1_1Layer::showMissile)); }
+
+void Stage1_1Layer::onGroundTrigger(const PropTouch& touch) {
+    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_1Layer::groundFall));
+}
+
+void Stage1_1Layer::onHelloBlock(const PropTouch& touch) {
+    // Only a block above the hero hurts: standing on it or touching its side is safe.
+    if (touch.normal.y <= 0) return;
+    const b2Body* body = touch.prop->getBody();
+    const bool resting = body && body->GetLinearVelocity().y == 0;
+    if (resting && !touch.prop->getTriggered()) {
+        touch.prop->setTriggered(true);
+        addCachedJob(cache_job(Stage1_1Layer::showSawUnderHelloBlock));
+    }
+    gotoDead();
+}
+
+void Stage1_1Layer::onCloud(const PropTouch& touch) {
+    touch.prop->initWithFile("Cloud_bad.png");
+    gotoDead();
+}
+
+void Stage1_1Layer::onSaw(const PropTouch&) { gotoDead(); }
+
+void Stage1_1Layer::onMissile(const PropTouch&) { gotoDead(); }
+
+// --- jobs --------------------------------------------------------------------------------------
+
+void Stage1_1Layer::UnknownBrick1KnockedCallback() {
+    // Two knocks within one step queue this twice; the brick gives one gift.
+    if (helloBlock_) return;
+    ThornyObject* block = addThorn("Stage1_1_hello.jpg", kHelloBlockCorner, kHelloBlockTag, kPropZOrder);
+    if (!block) return;
+    setHelloBlock(block);
+    getPropsArray()->addObject(block);
+}
+
+void Stage1_1Layer::helloDrop() {
+    if (helloBlock_ && helloBlock_->getBody()) helloBlock_->getBody()->SetType(b2_dynamicBody);
+}
+
+void Stage1_1Layer::showSawUnderHelloBlock() {
+    for (int k = 0; k < kHelloTeeth; ++k) {
+        if (GameObject* tooth = addPicture("Saw2_24x12_top.png", kTeethZOrder)) {
+            tooth->setLeftTopPostion(kHelloBlockCorner + eng::Vec2(kToothWidth * float(k), 0));
+        }
+    }
+}
+
+void Stage1_1Layer::showSawInLawn() {
+    if (GameObject* saw = addPicture("Saw_72x12.png", kPropZOrder)) saw->setLeftBottomPostion(eng::Vec2(720, 96));
+    gotoDead();
+}
+
+void Stage1_1Layer::showSawWall() {
+    AudioManager::getSharedInstance()->playEffect("Audio_gear.mp3");
+    for (const eng::Vec2& corner : kLeftSawWall) addThorn("Saw_48x12_left.png", corner, kNoTag, kPropZOrder);
+    for (const eng::Vec2& corner : kRightSawWall) addThorn("Saw_48x12_right.png", corner, kNoTag, kPropZOrder);
+}
+
+void Stage1_1Layer::horinalFiveBrickKnocked() {
+    if (--bricksToKnock_ != 0) return;
+    AudioManager::getSharedInstance()->playEffect("Audio_bomb_tick.mp3");
+    eng::Node* scene = getParent();
+    eng::LayerColor* shade = eng::LayerColor::create(kBombShade);
+    eng::LabelTTF* digit = eng::LabelTTF::create("3", "Arial", kBombDigitSize);
+    if (!scene || !shade || !digit) {
+        ENG_LOG_ERROR("stage 1-1: the bomb countdown cannot be shown");
+        return;
+    }
+    shade->setPosition(eng::Vec2(0, 0));
+    scene->addChild(shade, kBombZOrder);
+    setBombLayerColor(shade);
+    const eng::Size screen = eng::Director::getInstance().getWinSize();
+    digit->setColor(eng::colors::red);
+    digit->setPosition(eng::Vec2(screen.width / 2, screen.height / 2));
+    shade->addChild(digit, kBombZOrder);
+    setBombPromptLabel(digit);
+    digit->runAction(eng::Sequence::create({
+        eng::ScaleTo::create(kTickShrink, kTickSmallest),
+        eng::CallFunc::create(this, callfunc_selector(Stage1_1Layer::tick1)),
+        eng::ScaleTo::create(kTickShrink, kTickSmallest),
+        eng::CallFunc::create(this, callfunc_selector(Stage1_1Layer::tick2)),
+        eng::ScaleTo::create(kTickShrink, kTickSmallest),
+        eng::CallFunc::create(this, callfunc_selector(Stage1_1Layer::tick3)),
+    }));
+}
+
+void Stage1_1Layer::showCountdownDigit(const char* text) {
+    if (!bombPromptLabel_) return;
+    bombPromptLabel_->setString(text);
+    bombPromptLabel_->setScale(1.0f);
+}
+
+void Stage1_1Layer::tick1() { showCountdownDigit("2"); }
+
+void Stage1_1Layer::tick2() { showCountdownDigit("1"); }
+
+void Stage1_1Layer::tick3() {
+    AudioManager::getSharedInstance()->playEffect(kMissileSound);
+    if (bombLayerColor_) bombLayerColor_->setVisible(false);
+    launchMissile("Missile_48x72_toright.png", eng::Vec2(1056, 144), b2Vec2(3, 0), this, kMissileZOrder);
+    launchMissile("Missile_48x72_toleft.png", eng::Vec2(1608, 96), b2Vec2(-3, 0), this, kMissileZOrder);
+}
+
+void Stage1_1Layer::showMissile() {
+    AudioManager::getSharedInstance()->playEffect(kMissileSound);
+    // Drawn as part of the map.
+    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
+    launchMissile("Missile_48x72_totop.png", eng::Vec2(1512, 120), b2Vec2(0, 8), map, 0);
+}
+
+void Stage1_1Layer::groundFall() {
+    for (GroundObject* ground : fallingGround_) ground->fall();
+}
