@@ -41,12 +41,23 @@ TEST(CommandLine, DefaultsWhenEmpty) {
 
 TEST(CommandLine, RefusesBadArguments) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--stage", "5-1"},   {"--stage", "1-7"},  {"--stage", "0-1"},
-        {"--stage", "1-1x"},  {"--stage", "11"},   {"--stage", "-1-1"},
-        {"--lang", "fr"},     {"--seconds", "-1"}, {"--seconds", "x"},
-        {"--seconds", "nan"}, {"--store"},         {"--store", ""},
-        {"--script"},         {"--frobnicate"},    {"--headless", "extra"},
-        {"--map"},            {"--map", ""},
+        {"--stage", "5-1"},
+        {"--stage", "1-7"},
+        {"--stage", "0-1"},
+        {"--stage", "1-1x"},
+        {"--stage", "11"},
+        {"--stage", "-1-1"},
+        {"--lang", "fr"},
+        {"--seconds", "-1"},
+        {"--seconds", "x"},
+        {"--seconds", "nan"},
+        {"--store"},
+        {"--store", ""},
+        {"--script"},
+        {"--frobnicate"},
+        {"--headless", "extra"},
+        {"--map"},
+        {"--map", ""},
     };
     for (const auto& args : cases) {
         std::string error;

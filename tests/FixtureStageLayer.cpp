@@ -39,4 +39,5 @@ void FixtureStageLayer::PlayerWithPropsBeginContactCallback(GameObject* player, 
 void FixtureStageLayer::sensorJob() {
     ++sensorJobRuns;
     if (getWorld()->IsLocked()) sensorJobRanUnlocked = false;
+    if (config.requeue) addCachedJob(cache_job(FixtureStageLayer::sensorJob));
 }

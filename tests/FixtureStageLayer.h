@@ -22,6 +22,8 @@ public:
         eng::Vec2 saveFlag{-1, -1};
         std::vector<HiddenBrick> hiddenBricks;
         std::vector<eng::Rect> sensors;  // lower-left rectangles
+        // sensorJob queues itself again while it runs.
+        bool requeue = false;
     };
     // What the next layer is built from.
     static Config config;

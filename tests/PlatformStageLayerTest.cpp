@@ -3,6 +3,7 @@
 #include "FixtureStageLayer.h"
 #include "FixtureStageScene.h"
 #include "StageTestBed.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
@@ -145,6 +146,31 @@ TEST_F(PlatformStageLayerTest, AQueuedJobRunsOnceAtTheStartOfTheNextFrame) {
     EXPECT_EQ(jobs[0].frame, static_cast<unsigned long long>(intField(jobs[0].fields, "queued")) + 1);
     EXPECT_EQ(intField(jobs[0].fields, "waited"), 1);
     EXPECT_EQ(layer()->getCachedJobCount(), 0u);
+}
+
+TEST_F(PlatformStageLayerTest, AJobQueuedWhileTheQueueRunsIsDroppedWithIt) {
+    FixtureStageLayer::config.sensors = {eng::Rect(400, kFloorTop, 48, 96)};
+    FixtureStageLayer::config.requeue = true;
+    start();
+    standAt(410, kFloorTop);
+    seconds(1);
+    EXPECT_EQ(FixtureStageLayer::sensorJobRuns, 1);
+    EXPECT_EQ(layer()->getCachedJobCount(), 0u);
+}
+
+TEST_F(PlatformStageLayerTest, SceneOverlaysOfALifeGoWithItsLayer) {
+    start();
+    eng::Node* countdown = eng::Node::create();
+    layer()->addSceneOverlay(countdown, 14);
+    countdown->runAction(eng::DelayTime::create(5));
+    countdown->retain();
+    EXPECT_EQ(countdown->getParent(), scene);
+    dropIntoTheVoid();
+    seconds(1.5);
+    replay();
+    EXPECT_EQ(countdown->getParent(), nullptr);
+    EXPECT_EQ(countdown->getNumberOfRunningActions(), 0u) << "removed with clean-up";
+    countdown->release();
 }
 
 TEST_F(PlatformStageLayerTest, AHiddenBrickLetsTheHeroThroughExceptFromBelow) {

@@ -57,7 +57,8 @@ protected:
     }
     int interstitialRequests() const {
         int requests = 0;
-        for (const auto& [method, json] : host.calls) requests += json.find("showInterstitialAd") != std::string::npos;
+        for (const auto& [method, json] : host.calls)
+            requests += json.find("showInterstitialAd") != std::string::npos;
         return requests;
     }
     void replay() { scene->getRestartLayer()->restartCallback(nullptr); }
@@ -191,6 +192,20 @@ TEST_F(PlatformStageSceneTest, TheHintReplacesTheHeadWhenTheStageHasOne) {
     EXPECT_FALSE(lose->getHead()->isVisible());
     ASSERT_NE(lose->getPromptText(), nullptr);
     EXPECT_EQ(lose->getPromptText()->getString(), "Jump twice");
+}
+
+TEST_F(PlatformStageSceneTest, EveryLifeOfAKnownStageIsTraced) {
+    start(2, 3);
+    scene->setSavePoint(eng::Vec2(480, 96));
+    dieAndWait();
+    replay();
+    const auto starts = events("stage");
+    ASSERT_EQ(starts.size(), 2u);
+    for (const auto& start : starts) {
+        EXPECT_EQ(intField(start.fields, "world"), 2);
+        EXPECT_EQ(intField(start.fields, "stage"), 3);
+    }
+    EXPECT_EQ(std::get<double>(starts[1].fields[2].second), 480);
 }
 
 TEST_F(PlatformStageSceneTest, DumpsShowTheHeroTheScoreAndTheSavePoint) {

@@ -54,7 +54,8 @@ void MapStageLayer::initStageProps() {
             SensorObject* trigger = SensorObject::create();
             if (!trigger) continue;
             trigger->createBox2dObjectWithLeftBottomRect(
-                getWorld(), eng::Rect(corner.x, corner.y, object["width"].asFloat(), object["height"].asFloat()));
+                getWorld(),
+                eng::Rect(corner.x, corner.y, object["width"].asFloat(), object["height"].asFloat()));
             addChild(trigger);
         }
     }
@@ -69,4 +70,6 @@ void MapStageLayer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     StageLayerTemplate::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void MapStageLayer::reportTrigger() { ENG_LOG_INFO("trigger area touched"); }
+void MapStageLayer::reportTrigger() {
+    ENG_LOG_INFO("trigger area touched");
+}

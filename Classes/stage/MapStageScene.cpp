@@ -23,4 +23,6 @@ bool MapStageScene::openMap(const std::string& path) {
     return true;
 }
 
-PlatformStageLayer* MapStageScene::getMainStageLayer() { return MapStageLayer::create(); }
+PlatformStageLayer* MapStageScene::getMainStageLayer() {
+    return MapStageLayer::create();
+}

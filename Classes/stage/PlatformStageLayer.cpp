@@ -29,6 +29,8 @@ namespace {
 const char* const kCongratulationsSound = "Audio_congratulations.mp3";
 const char* const kTileSetImage = "Tile_source.png";
 constexpr int kGroundType = 2;
+// The stage tag of a node whose tag was never set (tags start at -1).
+constexpr int kUnnumbered = 0xFFFF;
 constexpr int kDebrisType = 1;
 constexpr int kHiddenBrickType = 5;
 constexpr int kMonsterType = 12;
@@ -68,6 +70,7 @@ PlatformStageLayer::PlatformStageLayer() {
 }
 
 PlatformStageLayer::~PlatformStageLayer() {
+    removeSceneOverlays();
     setDPadLayer(nullptr);
     setPropsArray(nullptr);
     setPlatformArray(nullptr);
@@ -91,6 +94,23 @@ void PlatformStageLayer::onExit() {
     Layer::onExit();
     unscheduleUpdate();
     setDPadLayer(nullptr);
+    removeSceneOverlays();
+}
+
+void PlatformStageLayer::addSceneOverlay(eng::Node* node, int zOrder) {
+    if (!node || !getParent()) return;
+    getParent()->addChild(node, zOrder);
+    node->retain();
+    sceneOverlays_.push_back(node);
+}
+
+void PlatformStageLayer::removeSceneOverlays() {
+    std::vector<eng::Node*> overlays;
+    overlays.swap(sceneOverlays_);
+    for (eng::Node* node : overlays) {
+        if (node->getParent()) node->getParent()->removeChild(node, true);
+        node->release();
+    }
 }
 
 // --- the pad ---------------------------------------------------------------------------
@@ -197,8 +217,9 @@ void PlatformStageLayer::loadPlatformTiles() {
         for (int j = 0; j < rows; ++j) {
             eng::Sprite* sprite = platform->getTileAt(eng::Vec2(float(i), float(j)));
             if (!sprite) continue;
-            // A loaded tile's stage tag is 65535 (tags start at -1), which no stage rule uses.
-            sprite->setTag((kGroundType << 16) + (sprite->getTag() & 0xFFFF));
+            // Ground with the stage tag nobody numbers: whatever the tile's tag held, no stage
+            // rule keyed on a stage tag can mistake a tile for its own ground object.
+            sprite->setTag((kGroundType << 16) + kUnnumbered);
             if (sprite->getTexture()) sprite->getTexture()->setAntiAliasTexParameters();
             const eng::Vec2 centre(tile.width / 2 + tile.width * float(i),
                                    tile.height / 2 + tile.height * float(rows - 1 - j));

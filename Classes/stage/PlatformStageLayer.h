@@ -115,6 +115,10 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
+    // Adds node to the scene (above the pad and the option strip) for this life only: when the
+    // layer leaves, the node goes with clean-up, so no countdown or timer it runs can call into
+    // a layer that is gone. Call once the layer is in its scene.
+    void addSceneOverlay(eng::Node* node, int zOrder);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);
@@ -168,6 +172,7 @@ private:
     bool isOutsideBand(const eng::Vec2& position) const;
     void loadHardCodeBoxes();
     void loadPlatformTiles();
+    void removeSceneOverlays();
     // A plain object with a picture and a box body of the picture's size, added at z.
     GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
 
@@ -182,5 +187,6 @@ private:
     GameObjectArray* platformArray_ = nullptr;  // retained
     GameObjectArray* propsArray_ = nullptr;     // retained
     std::vector<CachedJob> jobs_;
+    std::vector<eng::Node*> sceneOverlays_;  // retained, children of the scene
     bool gameOver_ = false;
 };
