@@ -1,5 +1,6 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -260,7 +261,7 @@ TEST_F(BodyHelpersTest, UnknownShapeAddsNothing) {
 }
 
 TEST_F(BodyHelpersTest, HeroOutlineFitsItsFrame) {
-    eng::FileUtils::getInstance().setSearchPaths({std::string(TEST_DATA_DIR) + "/physics"});
+    eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
     cache_->addShapesWithFile("Hero.plist");
     b2BodyDef def;
     def.type = b2_dynamicBody;

@@ -44,10 +44,15 @@ public:
         return found;
     }
 
+    // Breaks whatever the hero touches, from inside the world step.
+    GameObjectArray* breakInto = nullptr;
+
 private:
     void add(const char* kind, GameObject* self, eng::Sprite* other, b2Contact* contact, b2Vec2 normal) {
         calls.push_back(
             {kind, self, other, B2Tool::getSpriteOfBody(contact->GetFixtureA()->GetBody()), normal});
+        if (auto* prop = dynamic_cast<BrickObject*>(other); prop && breakInto)
+            prop->broken(breakInto, static_cast<Player*>(self)->getObjectOnFoot(), 0);
     }
 };
 
@@ -135,6 +140,21 @@ TEST_F(ContactDispatchTest, SensorIsNeverStoodOn) {
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].normal, b2Vec2_zero) << "a sensor contact has no normal";
     EXPECT_TRUE(recorder_->with("player pre", sensor).empty());
+}
+
+// Box2D aborts on world changes inside its step: a callback only sets flags, the body goes
+// at the next update.
+TEST_F(ContactDispatchTest, BreakingFromACallbackWaitsForTheUpdate) {
+    recorder_->breakInto = props_;
+    BrickObject* brick = addObject<BrickObject>(eng::Vec2(120, 120), eng::Size(48, 48));
+    Player* hero = addPlayer(eng::Vec2(96, 160));
+    ASSERT_TRUE(framesUntil([&] { return brick->isDestroyed(); }, 60));
+    EXPECT_FALSE(recorder_->with("player begin", brick).empty());
+    EXPECT_FALSE(hero->getObjectOnFoot()->containsObject(brick));
+    EXPECT_EQ(props_->count(), 4u);
+    ASSERT_TRUE(
+        framesUntil([&] { return hero->getAirState() == 0 && !hero->getObjectOnFoot()->empty(); }, 60))
+        << "fell on to the floor below";
 }
 
 TEST_F(ContactDispatchTest, ChipsFallThroughTheGround) {

@@ -16,7 +16,7 @@ void PhysicsTest::SetUp() {
     eng::AutoreleasePool::getInstance().drain();
     nodesAtStart_ = eng::Node::liveCount();
     savedSearchPaths_ = eng::FileUtils::getInstance().getSearchPaths();
-    eng::FileUtils::getInstance().setSearchPaths({std::string(TEST_DATA_DIR) + "/physics"});
+    eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
     eng::SpriteFrameCache::getInstance().removeSpriteFrames();
     GB2ShapeCache::sharedGB2ShapeCache()->reset();
     traceObserver_ =

@@ -15,7 +15,8 @@ class Player;
 // A running scene with a Box2D world (gravity -45 m/s^2) and the game's contact chain, stepped
 // the way a stage steps it: actions and timers, the world step at 1/60 s, then the hero and
 // every prop follow their bodies and run their updates. Sounds played and log lines are
-// recorded, and no node may outlive the test. Resources come from tests/data/physics.
+// recorded, and no node may outlive the test. Pictures, the hero's atlas and outline are the
+// game's own, from the built resources.
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override;

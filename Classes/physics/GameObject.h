@@ -68,6 +68,8 @@ public:
     void setDestroyed(bool destroyed) { destroyed_ = destroyed; }
 
     // --- accessors ---------------------------------------------------------------------
+    // Owned by the world; take it away only with destroy() or broken(), never with
+    // b2World::DestroyBody, so the object knows it is gone.
     b2Body* getBody() const { return body_; }
     b2World* getWorld() const { return world_; }
     // Free for stage scripts: a contact has been handled.
