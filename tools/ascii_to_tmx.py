@@ -6,6 +6,7 @@
 The TMX is what the game and Tiled read; a layout is only a way of drawing or redrawing one.
 Layout format (a line starting with "# ", or just "#", is a comment; grid rows have no spaces):
 
+  background #RRGGBB     the colour behind every layer (the sky)
   legend C = ID          one character for a tile id of "Tile_source.png" (adds to LEGEND below)
   layer NAME             a tile layer; the grid rows follow, top row first, all the same width
   objects NAME           an object group; each following line is "x y width height" in points,
@@ -71,16 +72,21 @@ class LayoutError(Exception):
 
 
 def parse_layout(text):
-    """(legend, layers, groups): layers [(name, rows)], groups [(name, [(x, y, w, h)])]."""
+    """(legend, layers, groups, background): layers [(name, rows)], groups [(name, [(x, y, w, h)])]."""
     legend = dict(LEGEND)
     layers, groups = [], []
+    background = None
     current = None
     for number, raw in enumerate(text.splitlines(), 1):
         line = raw.rstrip()
         if not line or line == "#" or line.startswith("# "):
             continue
         words = line.split()
-        if words[0] == "legend":
+        if words[0] == "background":
+            if not re.fullmatch(r"background #[0-9A-Fa-f]{6}", line):
+                raise LayoutError(f"line {number}: write the background as 'background #RRGGBB'")
+            background = words[1]
+        elif words[0] == "legend":
             match = re.fullmatch(r"legend (\S) = (\d+)", line)
             if not match:
                 raise LayoutError(f"line {number}: write a legend line as 'legend C = ID'")
@@ -112,19 +118,20 @@ def parse_layout(text):
     for name, rows in layers:
         if len(rows) != height or any(len(row) != width for row in rows) or not width:
             raise LayoutError(f"layer {name}: every layer needs the same {width} x {height} grid")
-    return legend, layers, groups
+    return legend, layers, groups, background
 
 
 def gid_rows(rows, legend):
     return [[0 if c == EMPTY else legend[c] + 1 for c in row] for row in rows]
 
 
-def to_tmx(legend, layers, groups):
+def to_tmx(legend, layers, groups, background=None):
     width, height = len(layers[0][1][0]), len(layers[0][1])
+    colour = f' backgroundcolor="{background.lower()}"' if background else ""
     out = [
         '<?xml version="1.0" encoding="UTF-8"?>\n',
         f'<map version="1.8" orientation="orthogonal" renderorder="right-down" '
-        f'width="{width}" height="{height}" tilewidth="{TILE}" tileheight="{TILE}" infinite="0" '
+        f'width="{width}" height="{height}" tilewidth="{TILE}" tileheight="{TILE}" infinite="0"{colour} '
         f'nextlayerid="{len(layers) + len(groups) + 1}" nextobjectid="{sum(len(g[1]) for g in groups) + 1}">\n',
         TILESET,
     ]
@@ -188,8 +195,9 @@ def to_layout(tmx_text):
                 w, h = float(o.get("width", 0)), float(o.get("height", 0))
                 bottom = height * TILE - float(o.get("y", 0)) - h
                 body.append(f"{float(o.get('x', 0)):g} {bottom:g} {w:g} {h:g}")
-    legend = [f"legend {c} = {tile}" for tile, c in sorted(extra.items())]
-    return "\n".join(legend + body) + "\n"
+    head = [f"background {root.get('backgroundcolor')}"] if root.get("backgroundcolor") else []
+    head += [f"legend {c} = {tile}" for tile, c in sorted(extra.items())]
+    return "\n".join(head + body) + "\n"
 
 
 def main():

@@ -16,7 +16,9 @@ struct PropTouch {
 };
 
 // The stage tag: the lower 16 bits of a node's tag (65535 when it was never set).
-inline int stageTagOf(const eng::Node* node) { return node->getTag() & 0xFFFF; }
+inline int stageTagOf(const eng::Node* node) {
+    return node->getTag() & 0xFFFF;
+}
 constexpr int kLastStageTag = 0xFFFF;
 
 // One line of a stage's contact rules: a prop of this object type whose stage tag lies in

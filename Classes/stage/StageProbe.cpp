@@ -1,5 +1,6 @@
 #include "stage/StageProbe.h"
 
+#include "app/StageMap.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
 #include "physics/B2Tool.h"
@@ -11,6 +12,7 @@
 void StageProbe::install() {
     eng::GameHooks& hooks = eng::GameHooks::getInstance();
     hooks.placeHero = &StageProbe::placeHero;
+    hooks.openStage = &StageProbe::openStage;
     hooks.openMap = &MapStageScene::openMap;
     static const int dumpProvider = eng::Trace::getInstance().addDumpProvider(&StageProbe::addDumpFields);
     (void)dumpProvider;
@@ -46,6 +48,12 @@ void StageProbe::addDumpFields(eng::TraceFields& fields) {
         fields.emplace_back("view_x", double(layer->getPositionX()));
         fields.emplace_back("view_y", double(layer->getPositionY()));
     }
+    fields.emplace_back("scene_nodes", static_cast<long long>(scene->getChildren().size()));
+}
+
+bool StageProbe::openStage(int world, int stage) {
+    StageMap::sharedInstance()->gotoStage(world, stage);
+    return dynamic_cast<PlatformStageScene*>(eng::Director::getInstance().getNextScene()) != nullptr;
 }
 
 bool StageProbe::placeHero(const eng::Vec2& leftBottom) {

@@ -54,7 +54,9 @@ constexpr float kTickSmallest = 0.2f;
 const char* const kMissileSound = "Audio_missile.mp3";
 
 // The stage tag keeps the object's type in the upper bits.
-void setStageTag(GameObject* object, int tag) { object->setTag((object->getType() << 16) | (tag & 0xFFFF)); }
+void setStageTag(GameObject* object, int tag) {
+    object->setTag((object->getType() << 16) | (tag & 0xFFFF));
+}
 
 void fly(GameObject* object, b2Vec2 velocity) {
     if (b2Body* body = object->getBody()) {
@@ -179,24 +181,26 @@ const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
     return findPropRule(kRules, prop);
 }
 
-void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                        b2Vec2 normal) {
+void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object)) (this->*rule->react)(PropTouch{player, object, contact, normal});
+        if (const Rule* rule = ruleFor(object))
+            (this->*rule->react)(PropTouch{player, object, contact, normal});
         // A trigger is spent by its first touch, whether or not that touch did anything.
         if (object->getType() == kSensorType) object->setTriggered(true);
     }
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void Stage1_1Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
-                                                        b2Vec2 normal) {
+void Stage1_1Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     if (prop == getPlayer() && stageTagOf(bullet) == kMissileTag) gotoDead();
     PlatformStageLayer::BulletWithPropsBeginContactCallback(bullet, prop, contact, normal);
 }
 
 void Stage1_1Layer::onQuestionBrick(const PropTouch& touch) {
-    if (touch.normal.y > 0 && !helloBlock_) addCachedJob(cache_job(Stage1_1Layer::UnknownBrick1KnockedCallback));
+    if (touch.normal.y > 0 && !helloBlock_)
+        addCachedJob(cache_job(Stage1_1Layer::UnknownBrick1KnockedCallback));
 }
 
 void Stage1_1Layer::onMessageBrick(const PropTouch& touch) {
@@ -211,14 +215,18 @@ void Stage1_1Layer::onHelloTrigger(const PropTouch& touch) {
     if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_1Layer::helloDrop));
 }
 
-void Stage1_1Layer::onLawn(const PropTouch&) { addCachedJob(cache_job(Stage1_1Layer::showSawInLawn)); }
+void Stage1_1Layer::onLawn(const PropTouch&) {
+    addCachedJob(cache_job(Stage1_1Layer::showSawInLawn));
+}
 
 void Stage1_1Layer::onKey(const PropTouch& touch) {
     touch.prop->setVisible(false);
     if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_1Layer::showSawWall));
 }
 
-void Stage1_1Layer::onMissileTrigger(const PropTouch&) { addCachedJob(cache_job(Stage1_1Layer::showMissile)); }
+void Stage1_1Layer::onMissileTrigger(const PropTouch&) {
+    addCachedJob(cache_job(Stage1_1Layer::showMissile));
+}
 
 void Stage1_1Layer::onGroundTrigger(const PropTouch& touch) {
     if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_1Layer::groundFall));
@@ -241,9 +249,13 @@ void Stage1_1Layer::onCloud(const PropTouch& touch) {
     gotoDead();
 }
 
-void Stage1_1Layer::onSaw(const PropTouch&) { gotoDead(); }
+void Stage1_1Layer::onSaw(const PropTouch&) {
+    gotoDead();
+}
 
-void Stage1_1Layer::onMissile(const PropTouch&) { gotoDead(); }
+void Stage1_1Layer::onMissile(const PropTouch&) {
+    gotoDead();
+}
 
 // --- jobs --------------------------------------------------------------------------------------
 
@@ -269,14 +281,16 @@ void Stage1_1Layer::showSawUnderHelloBlock() {
 }
 
 void Stage1_1Layer::showSawInLawn() {
-    if (GameObject* saw = addPicture("Saw_72x12.png", kPropZOrder)) saw->setLeftBottomPostion(eng::Vec2(720, 96));
+    if (GameObject* saw = addPicture("Saw_72x12.png", kPropZOrder))
+        saw->setLeftBottomPostion(eng::Vec2(720, 96));
     gotoDead();
 }
 
 void Stage1_1Layer::showSawWall() {
     AudioManager::getSharedInstance()->playEffect("Audio_gear.mp3");
     for (const eng::Vec2& corner : kLeftSawWall) addThorn("Saw_48x12_left.png", corner, kNoTag, kPropZOrder);
-    for (const eng::Vec2& corner : kRightSawWall) addThorn("Saw_48x12_right.png", corner, kNoTag, kPropZOrder);
+    for (const eng::Vec2& corner : kRightSawWall)
+        addThorn("Saw_48x12_right.png", corner, kNoTag, kPropZOrder);
 }
 
 void Stage1_1Layer::horinalFiveBrickKnocked() {
@@ -313,9 +327,13 @@ void Stage1_1Layer::showCountdownDigit(const char* text) {
     bombPromptLabel_->setScale(1.0f);
 }
 
-void Stage1_1Layer::tick1() { showCountdownDigit("2"); }
+void Stage1_1Layer::tick1() {
+    showCountdownDigit("2");
+}
 
-void Stage1_1Layer::tick2() { showCountdownDigit("1"); }
+void Stage1_1Layer::tick2() {
+    showCountdownDigit("1");
+}
 
 void Stage1_1Layer::tick3() {
     AudioManager::getSharedInstance()->playEffect(kMissileSound);

@@ -24,12 +24,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& toWorld) {
-    const Size& size = getContentSize();
-    const Vec2 corners[4] = {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(size.width, 0)),
-                             toWorld.apply(Vec2(size.width, size.height)),
-                             toWorld.apply(Vec2(0, size.height))};
     const Color3B& c = getColor();
-    renderer.fillQuad(corners, Color4B(c.r, c.g, c.b, getOpacity()));
+    renderer.fillRect(getContentSize(), toWorld, Color4B(c.r, c.g, c.b, getOpacity()));
 }
 
 }  // namespace eng

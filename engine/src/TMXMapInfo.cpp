@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -34,6 +35,23 @@ int intAttribute(const XMLElement* e, const char* name, int fallback, int minimu
         throw ParseError{std::string("bad ") + e->Name() + " attribute " + name + "=\"" + attribute(e, name) +
                          "\""};
     return value;
+}
+
+// Tiled writes "#RRGGBB", or "#AARRGGBB" when the colour is not opaque. A colour that cannot
+// be read is only decoration lost: the map still loads, without it.
+std::optional<Color4B> colorAttribute(const XMLElement* e, const char* name, const std::string& tmxName) {
+    const std::string text = attribute(e, name);
+    if (text.empty()) return std::nullopt;
+    const bool hex =
+        std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
+    if (text[0] != '#' || (text.size() != 7 && text.size() != 9) || !hex) {
+        ENG_LOG_WARN("tile map \"%s\": %s=\"%s\" is no colour; drawn without it", tmxName.c_str(), name,
+                     text.c_str());
+        return std::nullopt;
+    }
+    const unsigned long value = std::stoul(text.substr(1), nullptr, 16);
+    const uint8_t alpha = text.size() == 9 ? uint8_t(value >> 24) : 255;
+    return Color4B(uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value), alpha);
 }
 
 double realAttribute(const XMLElement* e, const char* name, double fallback) {
@@ -225,6 +243,7 @@ std::optional<TMXMapInfo> TMXMapInfo::parse(const std::string& xml, const std::s
             map.tileSize_.height <= 0)
             throw ParseError{"map or tile size missing"};
         map.properties_ = readProperties(root);
+        map.backgroundColor_ = colorAttribute(root, "backgroundcolor", tmxName);
         const float mapHeightPx = map.mapSize_.height * map.tileSize_.height;
         long long tilesLeft = kMaxTiles;
         for (auto* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {

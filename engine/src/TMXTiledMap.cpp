@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Renderer.h"
 #include "engine/TMXLayer.h"
 
 namespace eng {
@@ -55,6 +56,11 @@ const Value& TMXTiledMap::getProperty(const std::string& propertyName) const {
 void TMXTiledMap::removeChild(Node* child, bool cleanup) {
     layers_.erase(std::remove(layers_.begin(), layers_.end(), child), layers_.end());
     Node::removeChild(child, cleanup);
+}
+
+void TMXTiledMap::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    const std::optional<Color4B>& colour = info_.getBackgroundColor();
+    if (colour) renderer.fillRect(getContentSize(), toWorld, *colour);
 }
 
 }  // namespace eng

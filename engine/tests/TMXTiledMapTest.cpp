@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HeadlessCanvas.h"
 #include "ResourceTest.h"
 #include "engine/Sprite.h"
 #include "engine/TMXLayer.h"
@@ -104,6 +105,48 @@ TEST_F(TMXTiledMapTest, MissingTilesetImageGivesEmptyTilesAndBadMapsGiveNull) {
     EXPECT_FALSE(logs_.empty());
 
     EXPECT_EQ(TMXTiledMap::create("tmx/none.tmx"), nullptr);
+}
+
+std::optional<TMXMapInfo> mapWithBackground(const std::string& colour) {
+    return TMXMapInfo::parse(R"(<map width="2" height="1" tilewidth="24" tileheight="24" backgroundcolor=")" +
+                                 colour +
+                                 R"(">)"
+                                 R"(<tileset firstgid="1" tilewidth="24" tileheight="24">)"
+                                 R"(<image source="tiles.png"/></tileset>)"
+                                 R"(<layer name="Platform"><data encoding="csv">0,1</data></layer></map>)",
+                             "tmx/sky.tmx");
+}
+
+TEST_F(TMXTiledMapTest, BackgroundColourLiesUnderTheLayers) {
+    struct Case {
+        std::string attribute;
+        std::optional<Color4B> colour;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {"#8fd3ff", Color4B(0x8F, 0xD3, 0xFF, 255), 0},
+        {"#808FD3FF", Color4B(0x8F, 0xD3, 0xFF, 0x80), 0},
+        {"", std::nullopt, 0},
+        // Only decoration is lost: the map itself still loads.
+        {"skyblue", std::nullopt, 1},
+        {"#8fd3f", std::nullopt, 1},
+        {"#8fd3fg", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        logs_.clear();
+        auto info = mapWithBackground(c.attribute);
+        ASSERT_TRUE(info) << c.attribute;
+        EXPECT_EQ(info->getBackgroundColor(), c.colour) << c.attribute;
+        EXPECT_EQ(logs_.size(), c.logLines) << c.attribute;
+    }
+
+    HeadlessCanvas canvas;
+    TMXTiledMap* map = TMXTiledMap::createWithInfo(*mapWithBackground("#8fd3ff"));
+    ASSERT_NE(map, nullptr);
+    canvas.draw(map);
+    EXPECT_EQ(canvas.pixelAt(12, 12), Color4B(0x8F, 0xD3, 0xFF, 255));
+    EXPECT_FALSE(canvas.pixelAt(36, 12) == Color4B(0x8F, 0xD3, 0xFF, 255));
+    EXPECT_EQ(canvas.pixelAt(60, 12), Color4B(0, 0, 0, 255));
 }
 
 }  // namespace

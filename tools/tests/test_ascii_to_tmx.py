@@ -7,6 +7,7 @@ import ascii_to_tmx as tool
 MAPS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "maps")
 
 LAYOUT = """# a pit between two floors, a cloud above, an invisible wall
+background #8FD3FF
 layer Background
 .cCe.
 .....
@@ -23,6 +24,7 @@ class AsciiToTmxTest(unittest.TestCase):
         root = ET.fromstring(tool.to_tmx(*tool.parse_layout(LAYOUT)))
         self.assertEqual((root.get("width"), root.get("height")), ("5", "2"))
         self.assertEqual(root.find("tileset/image").get("source"), "Tile_source.png")
+        self.assertEqual(root.get("backgroundcolor"), "#8fd3ff")
         platform = root.findall("layer")[1]
         self.assertEqual(platform.get("name"), "Platform")
         # gid = tile id + 1, rows top first, 0 for no tile
@@ -54,6 +56,7 @@ class AsciiToTmxTest(unittest.TestCase):
             ("layer P\n=\nobjects H\n1 2 3\n", "x y width height"),
             ("layer P\n=\nobjects H\n1 2 0 4\n", "positive"),
             ("legend QQ = 3\n", "legend"),
+            ("background blue\nlayer P\n=\n", "#RRGGBB"),
             ("", "at least one layer"),
         ]
         for layout, message in cases:

@@ -43,6 +43,8 @@ public:
     // earlier requested scene is released without ever entering.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
+    // The scene a replaceScene of this step will enter; null when none is waiting.
+    Scene* getNextScene() const { return nextScene_; }
 
     // While stopped, mainLoopStep does nothing; the running scene survives.
     void stopAnimation() { animating_ = false; }

@@ -24,6 +24,8 @@ public:
                      uint8_t opacity, bool rotated = false);
     // A solid quad, corners as above.
     void fillQuad(const Vec2 corners[4], const Color4B& color);
+    // A node's rectangle from (0, 0) to size, in the node's own points, mapped by toWorld.
+    void fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color);
     // Starts a frame: fills the target and picks up the current render scale.
     void clear(const Color4B& color);
 

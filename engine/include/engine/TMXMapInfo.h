@@ -61,6 +61,8 @@ public:
     const std::vector<TMXLayerInfo>& getLayers() const { return layers_; }
     const std::vector<TMXObjectGroup>& getObjectGroups() const { return objectGroups_; }
     const ValueMap& getProperties() const { return properties_; }
+    // The colour Tiled paints behind every layer ("backgroundcolor"); none when not set.
+    const std::optional<Color4B>& getBackgroundColor() const { return backgroundColor_; }
 
     // The first layer or group of that name, or null.
     const TMXLayerInfo* getLayer(const std::string& name) const;
@@ -77,6 +79,7 @@ private:
     std::vector<TMXLayerInfo> layers_;
     std::vector<TMXObjectGroup> objectGroups_;
     ValueMap properties_;
+    std::optional<Color4B> backgroundColor_;
 };
 
 }  // namespace eng

@@ -11,7 +11,8 @@ namespace eng {
 class TMXLayer;
 
 // A TMX map as nodes: its tile layers are children at z 0, 1, 2 ... in file order (so a
-// child added at z 0 is drawn over the first layer), and its object groups stay data.
+// child added at z 0 is drawn over the first layer) above the map's background colour, and
+// its object groups stay data.
 // The map's origin is its lower-left corner; its content size is the map in points.
 class TMXTiledMap : public Node {
 public:
@@ -35,6 +36,8 @@ public:
 
     // Removing a layer directly also drops it from the layer list.
     void removeChild(Node* child, bool cleanup = true) override;
+    // The map's background colour over its whole area, under every layer.
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 private:
     explicit TMXTiledMap(TMXMapInfo info);

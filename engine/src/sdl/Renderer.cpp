@@ -59,6 +59,13 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     ++drawCalls_;
 }
 
+void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
+    const Vec2 corners[4] = {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(size.width, 0)),
+                             toWorld.apply(Vec2(size.width, size.height)),
+                             toWorld.apply(Vec2(0, size.height))};
+    fillQuad(corners, color);
+}
+
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     if (color.a == 0) return;
     const SDL_Color c{color.r, color.g, color.b, color.a};

@@ -2,17 +2,25 @@
 
 #include "app/StageProgress.h"
 #include "engine/Director.h"
-#include "menus/StageGameOverScene.h"
+#include "engine/Log.h"
 #include "menus/StageStartupCGScene.h"
 #include "stage/PlatformStageScene.h"
+#include "stages/Stage1_1Scene.h"
 
 namespace {
 
 using StageSceneFactory = PlatformStageScene* (*)();
 
+template <class StageScene>
+PlatformStageScene* makeScene() {
+    return StageScene::create();
+}
+
 // Each stage's scene, world by world; a stage gets its line when its scene class lands.
 StageSceneFactory stageSceneFactory(const StageId& id) {
-    static const StageSceneFactory kScenes[4][6] = {};
+    static const StageSceneFactory kScenes[4][6] = {
+        {&makeScene<Stage1_1Scene>},
+    };
     return kScenes[id.world - 1][id.stage - 1];
 }
 
@@ -35,6 +43,10 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
+void StageMap::gotoStageGameOver() {
+    ENG_LOG_ERROR("the ending screen is not in this build yet");
+}
 
-void StageMap::gotoStartupCG() { eng::Director::getInstance().replaceScene(StageStartupCGScene::create()); }
+void StageMap::gotoStartupCG() {
+    eng::Director::getInstance().replaceScene(StageStartupCGScene::create());
+}
