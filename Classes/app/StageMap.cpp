@@ -6,6 +6,7 @@
 #include "menus/StageStartupCGScene.h"
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
+#include "stages/Stage2_3Scene.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>},
+        {nullptr, nullptr, &makeScene<Stage2_3Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
