@@ -16,7 +16,7 @@ const char* const kHurtSound = "Audio_cnm_hurt.mp3";
 // One screen, 34 x 20 tiles, ground at y 96 from edge to edge.
 std::vector<std::string> screenMap() {
     std::vector<std::string> rows(16, std::string(34, '.'));
-    for (int i = 0; i < 4; ++i) rows.push_back(std::string(34, '#'));
+    rows.insert(rows.end(), 4, std::string(34, '#'));
     return rows;
 }
 

@@ -56,6 +56,15 @@ void setStageTag(GameObject* object, int tag) {
     object->setTag((object->getType() << 16) | (tag & 0xFFFF));
 }
 
+// Places object by its lower-left corner, or by its lower-right one.
+void standOn(GameObject* object, const eng::Vec2& corner, bool byLeftCorner) {
+    if (byLeftCorner) {
+        object->setLeftBottomPostion(corner);
+    } else {
+        object->setRightBottomPostion(corner);
+    }
+}
+
 void moveAt(GameObject* object, float vx) {
     if (b2Body* body = object ? object->getBody() : nullptr) body->SetLinearVelocity(b2Vec2(vx, 0));
 }
@@ -98,11 +107,7 @@ GameObject* Stage2_3Layer::addHorse(const eng::Vec2& corner, bool fromLeft, floa
     if (!horse) return nullptr;
     horse->initWithFile(kHorseImage);
     // The left one stands just outside the left edge, the right one just outside the right.
-    if (fromLeft) {
-        horse->setRightBottomPostion(corner);
-    } else {
-        horse->setLeftBottomPostion(corner);
-    }
+    standOn(horse, corner, !fromLeft);
     horse->createBox2dObjectWithPolyShape(getWorld(), kHorseBodyWidth, kHorseBodyHeight);
     if (b2Body* body = horse->getBody()) body->SetType(b2_kinematicBody);
     moveAt(horse, vx);
@@ -113,15 +118,11 @@ GameObject* Stage2_3Layer::addHorse(const eng::Vec2& corner, bool fromLeft, floa
     return horse;
 }
 
-GameObject* Stage2_3Layer::addProp(const char* image, const eng::Vec2& corner, bool fromLeft, int tag) {
+GameObject* Stage2_3Layer::addProp(const char* image, const eng::Vec2& corner, bool byLeftCorner, int tag) {
     SensorObject* prop = SensorObject::create();
     if (!prop) return nullptr;
     prop->initWithFile(image);
-    if (fromLeft) {
-        prop->setLeftBottomPostion(corner);
-    } else {
-        prop->setRightBottomPostion(corner);
-    }
+    standOn(prop, corner, byLeftCorner);
     prop->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
     setStageTag(prop, tag);
     addChild(prop, kPropZOrder);
@@ -152,11 +153,8 @@ const Stage2_3Layer::Rule* Stage2_3Layer::ruleFor(const eng::Sprite* prop) {
 
 void Stage2_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        if (object->getType() == kSensorType) object->setTriggered(true);
-    }
+    if (auto* object = dynamic_cast<GameObject*>(prop))
+        reactToPlayerTouch(*this, ruleFor(object), PropTouch{player, object, contact, normal});
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 

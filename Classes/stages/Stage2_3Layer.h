@@ -78,8 +78,8 @@ private:
     // A monster walking at vx (m/s), its box narrower than the picture and passing through
     // everything; the caller places it before it gets its body.
     GameObject* addHorse(const eng::Vec2& corner, bool fromLeft, float vx);
-    // A deadly prop on the ground.
-    GameObject* addProp(const char* image, const eng::Vec2& corner, bool fromLeft, int tag);
+    // A deadly prop on the ground, placed by one of its lower corners.
+    GameObject* addProp(const char* image, const eng::Vec2& corner, bool byLeftCorner, int tag);
     void addQuestionBrick(const eng::Vec2& corner, int tag);
     // Eight used-up bricks stacked from the ground to the top of the screen at x.
     GameObjectArray* buildWall(float x, int tag);
