@@ -29,6 +29,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(options->seconds.value_or(-1), 2.5);
 }
 
+TEST(CommandLine, ScreenInPlaceOfAStage) {
+    std::string error;
+    auto options = parseArgs({"--headless", "--screen", "ending"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screen, "ending");
+    EXPECT_FALSE(options->hasStage());
+}
+
 TEST(CommandLine, DefaultsWhenEmpty) {
     std::string error;
     auto options = parseArgs({}, error);
@@ -37,6 +45,7 @@ TEST(CommandLine, DefaultsWhenEmpty) {
     EXPECT_FALSE(options->hasStage());
     EXPECT_FALSE(options->seconds);
     EXPECT_TRUE(options->storeDir.empty());
+    EXPECT_TRUE(options->screen.empty());
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -58,6 +67,10 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--headless", "extra"},
         {"--map"},
         {"--map", ""},
+        {"--stage", "1-"},
+        {"--screen"},
+        {"--screen", ""},
+        {"--stage", "1-1", "--screen", "ending"},
     };
     for (const auto& args : cases) {
         std::string error;

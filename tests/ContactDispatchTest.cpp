@@ -56,6 +56,17 @@ private:
     }
 };
 
+// Notes each begin it is handed under its name.
+class NamedListener : public MyContactListener {
+public:
+    NamedListener(const char* name, std::string& seen) : name_(name), seen_(seen) {}
+    void BeginContact(b2Contact*) override { seen_ += name_; }
+
+private:
+    const char* name_;
+    std::string& seen_;
+};
+
 // The stage's chain: platform, props (bound to a recorder), slimes; and an unbound props
 // listener, which must stay silent.
 class ContactDispatchTest : public PhysicsTest {
@@ -86,6 +97,29 @@ protected:
     CallRecorder* recorder_ = nullptr;
     std::vector<GameObject*> ground_;
 };
+
+TEST_F(ContactDispatchTest, ChainHandsEveryEventOnInOrder) {
+    std::string seen;
+    ContactListener chain;
+    auto* a = eng::autoreleased(new NamedListener("a", seen));
+    auto* b = eng::autoreleased(new NamedListener("b", seen));
+    chain.addListener(a);
+    chain.addListener(nullptr);
+    chain.addListener(b);
+    world_->SetContactListener(&chain);
+    addObject<GameObject>(eng::Vec2(72, 200), eng::Size(24, 24))->getBody()->SetType(b2_dynamicBody);
+    frames(30);
+    EXPECT_EQ(seen, "ab");
+    chain.removeListener(a);
+    addObject<GameObject>(eng::Vec2(168, 200), eng::Size(24, 24))->getBody()->SetType(b2_dynamicBody);
+    frames(30);
+    EXPECT_EQ(seen, "abb");
+    chain.clearAllListeners();
+    addObject<GameObject>(eng::Vec2(264, 200), eng::Size(24, 24))->getBody()->SetType(b2_dynamicBody);
+    frames(30);
+    EXPECT_EQ(seen, "abb");
+    world_->SetContactListener(contacts_);
+}
 
 TEST_F(ContactDispatchTest, OnFootHoldsExactlyTheTilesUnderTheHero) {
     Player* hero = standingHero(24);

@@ -54,6 +54,20 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_EQ(commands[13].pattern.getEvent(), "dead");
 }
 
+TEST(ScriptParser, StoreSeedsComeFirstWithWholeNumbersOrFlags) {
+    const auto commands = parseOk(
+        "#! --lang en\n"
+        "# seeds\n"
+        "store FIRST_LAUNCH false\n"
+        "store Played_To_Big -3\n"
+        "dump\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, Kind::Store);
+    EXPECT_EQ(commands[0].storeKey, "FIRST_LAUNCH");
+    EXPECT_EQ(commands[0].storeValue, (std::variant<int, bool>(false)));
+    EXPECT_EQ(commands[1].storeValue, (std::variant<int, bool>(-3)));
+}
+
 TEST(ScriptParser, SecondsRoundToWholeStepsLikeTimers) {
     const struct {
         double seconds;
@@ -100,6 +114,11 @@ TEST(ScriptParser, RejectsABadLineWithItsNumberBeforeAnythingRuns) {
         {"expect w{n", "s.txt:1: \"w{n\" is not an event name"},
         {"expect-not dead within 1", "s.txt:1: expect-not takes no \"within\": it checks what has been seen"},
         {"expect log \"text=open", "s.txt:1: unclosed double quote"},
+        {"store Played_To_Big", "s.txt:1: usage: store KEY INTEGER|true|false"},
+        {"store Played_To_Big 2.5", "s.txt:1: \"2.5\" is neither a whole number nor true or false"},
+        {"store FIRST_LAUNCH yes", "s.txt:1: \"yes\" is neither a whole number nor true or false"},
+        {"store A 1\nwait 1\nstore B 2",
+         "s.txt:3: store comes before every other command: it seeds the store before the game launches"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptCommand> commands;

@@ -11,6 +11,7 @@
 #include "app/GameConfig.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -83,6 +84,7 @@ void StageTestBed::SetUp() {
 
 void StageTestBed::TearDown() {
     resetEngine();
+    eng::FontLibrary::getInstance().closeAll();
     eng::Trace::getInstance().removeObserver(observer_);
     eng::setLogSink(nullptr);
     eng::TextureCache::getInstance().removeAllTextures();

@@ -11,6 +11,7 @@
 #include "engine/GameHooks.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
+#include "menus/ScreenShortcuts.h"
 #include "menus/StageStartupCGScene.h"
 #include "menus/StartupScene.h"
 #include "stage/StageProbe.h"
@@ -55,6 +56,7 @@ void AppDelegate::installHooks() {
     };
     hooks.shutdown = [] { shutdown(); };
     StageProbe::install();
+    hooks.openScreen = ScreenShortcuts::open;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -71,7 +73,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (store.getBoolForKey("FIRST_LAUNCH", true)) {
         store.setBoolForKey("FIRST_LAUNCH", false);
         store.flush();
-        director.runWithScene(StageStartupCGScene::create());
+        // A cutscene that cannot be built must not leave the first launch on a black screen.
+        StageStartupCGScene* cutscene = StageStartupCGScene::create();
+        if (cutscene) {
+            director.runWithScene(cutscene);
+        } else {
+            director.runWithScene(StartupScene::create());
+        }
     } else {
         director.runWithScene(StartupScene::create());
     }

@@ -2,10 +2,11 @@
 
 #include "app/StageProgress.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
+#include "menus/StageGameOverScene.h"
 #include "menus/StageStartupCGScene.h"
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
+#include "stages/Stage1_3Scene.h"
 #include "stages/Stage2_3Scene.h"
 
 namespace {
@@ -20,7 +21,7 @@ PlatformStageScene* makeScene() {
 // Each stage's scene, world by world; a stage gets its line when its scene class lands.
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
-        {&makeScene<Stage1_1Scene>},
+        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
         {nullptr, nullptr, &makeScene<Stage2_3Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
@@ -45,9 +46,7 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() {
-    ENG_LOG_ERROR("the ending screen is not in this build yet");
-}
+void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());

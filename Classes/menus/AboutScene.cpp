@@ -1,13 +1,16 @@
 #include "menus/AboutScene.h"
 
-#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "menus/AboutLayer.h"
 
 bool AboutScene::init() {
     if (!eng::Scene::init()) return false;
-    eng::LabelTTF* title = eng::LabelTTF::create("About", "Arial", 40);
-    if (title) {
-        title->setPosition(400, 240);
-        addChild(title);
+    AboutLayer* layer = AboutLayer::create();
+    if (!layer) {
+        ENG_LOG_ERROR("about: the layer could not be made");
+        return false;
     }
+    setAboutLayer(layer);
+    addChild(layer, 0);
     return true;
 }

@@ -1,13 +1,16 @@
 #include "menus/SettingScene.h"
 
-#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "menus/SettingLayer.h"
 
 bool SettingScene::init() {
     if (!eng::Scene::init()) return false;
-    eng::LabelTTF* title = eng::LabelTTF::create("Options", "Arial", 40);
-    if (title) {
-        title->setPosition(400, 240);
-        addChild(title);
+    SettingLayer* layer = SettingLayer::create();
+    if (!layer) {
+        ENG_LOG_ERROR("settings: the layer could not be made");
+        return false;
     }
+    setSettingLayer(layer);
+    addChild(layer, 0);
     return true;
 }

@@ -33,6 +33,9 @@ const PageImages kPageImages[] = {{"StageSelect_title1.png", "StageSelect_logo1.
                                   {"StageSelect_title3.png", "StageSelect_logo3.png"},
                                   {"StageSelect_title4.png", "StageSelect_logo4.png"}};
 
+// Selection layers built in this process; the dump tells one visit from the next by it.
+long long builtLayers = 0;
+
 }  // namespace
 
 StageSelectLayer::~StageSelectLayer() {
@@ -44,6 +47,7 @@ bool StageSelectLayer::init() {
     // Every build counts towards an advert, a failed one too.
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Select);
     if (built) {
+        visit_ = ++builtLayers;
         dumpProviderId_ = eng::Trace::getInstance().addDumpProvider(
             [this](eng::TraceFields& fields) { dumpState(fields); });
     }
@@ -127,21 +131,15 @@ eng::MenuItemSprite* StageSelectLayer::makeThumb(const char* image, const char* 
     return thumb;
 }
 
-void StageSelectLayer::onEnterTransitionDidFinish() {
-    eng::Layer::onEnterTransitionDidFinish();
-}
-
-void StageSelectLayer::onExit() {
-    eng::Layer::onExit();
-}
-
 void StageSelectLayer::keyBackClicked() {
     menuBackCallback(nullptr);
 }
 
 void StageSelectLayer::slideCallback(eng::Ref* sender) {
+    auto* thumb = dynamic_cast<eng::Node*>(sender);
+    if (!thumb) return;
     const int page = int(sCurrentIndex);
-    const int tag = static_cast<eng::Node*>(sender)->getTag();
+    const int tag = thumb->getTag();
     if (tag == kRightThumbTag && page < kPages - 1) {
         slideTo(page + 1, -50);
         if (page == 0) getLeftThumb()->setEnabled(true);
@@ -189,8 +187,10 @@ void StageSelectLayer::dumpState(eng::TraceFields& fields) const {
         }
         blocks += (blocks.empty() ? "" : "|") + world;
     }
+    fields.emplace_back("visit", visit_);
     fields.emplace_back("page", static_cast<long long>(sCurrentIndex));
-    fields.emplace_back("scrollX", static_cast<double>(getScrollLayer()->getPositionX()));
+    // Adding 0 turns the -0 of page 0 into 0.
+    fields.emplace_back("scrollX", static_cast<double>(getScrollLayer()->getPositionX()) + 0.0);
     fields.emplace_back("thumbL", getLeftThumb()->isEnabled());
     fields.emplace_back("thumbR", getRightThumb()->isEnabled());
     fields.emplace_back("blocks", blocks);

@@ -21,8 +21,6 @@ public:
     // world reached.
     static bool sFirstVisit;
 
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     // Back to the title.
     void keyBackClicked() override;
 
@@ -61,5 +59,7 @@ private:
     eng::Layer* scrollLayer_ = nullptr;  // held by the node tree
     eng::MenuItemSprite* leftThumb_ = nullptr;
     eng::MenuItemSprite* rightThumb_ = nullptr;
+    // Which build of its kind this layer is (1 for the first of the process), for the dump.
+    long long visit_ = 0;
     int dumpProviderId_ = 0;
 };

@@ -1,13 +1,22 @@
 #include "menus/StageStartupCGScene.h"
 
-#include "engine/LabelTTF.h"
+#include "app/AudioManager.h"
+#include "engine/Log.h"
+#include "menus/StageStartupCGLayer.h"
 
 bool StageStartupCGScene::init() {
     if (!eng::Scene::init()) return false;
-    eng::LabelTTF* title = eng::LabelTTF::create("Once upon a time...", "Arial", 40);
-    if (title) {
-        title->setPosition(400, 240);
-        addChild(title);
+    StageStartupCGLayer* layer = StageStartupCGLayer::create();
+    if (!layer) {
+        ENG_LOG_ERROR("cutscene: the layer could not be made");
+        return false;
     }
+    setPlatformStageLayer(layer);
+    addChild(layer);
+    playBGM();
     return true;
+}
+
+void StageStartupCGScene::playBGM() {
+    AudioManager::getSharedInstance()->playBackgroundMusic("Audio_bgm_startup_cg.mp3");
 }

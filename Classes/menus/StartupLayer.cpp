@@ -42,6 +42,9 @@ std::string localized(const char* name) {
     return LocalizeManager::makeResourceFileName(name);
 }
 
+// Title layers built in this process; the dump tells one visit from the next by it.
+long long builtLayers = 0;
+
 }  // namespace
 
 StartupLayer::~StartupLayer() {
@@ -81,14 +84,18 @@ bool StartupLayer::init() {
         !addButton(menu, "Startup_lbl_start.png", "Startup_lbl_start_pressed.png",
                    menu_selector(StartupLayer::startCallback), eng::Vec2(500, 225)) ||
         !addButton(menu, "Startup_lbl_option.png", "Startup_lbl_option_pressed.png",
-                   menu_selector(StartupLayer::optionCallback), eng::Vec2(500, 108)) ||
-        !addButton(menu, "Startup_lbl_about.png", "Startup_lbl_about_pressed.png",
-                   menu_selector(StartupLayer::aboutCallback), eng::Vec2(700, 40))) {
+                   menu_selector(StartupLayer::optionCallback), eng::Vec2(500, 108))) {
         return false;
     }
+    // The about button is an extra: small, in the free corner right of start, so it covers
+    // neither the poster nor the other buttons. The title works without it.
+    eng::MenuItemSprite* about = addButton(menu, "Startup_lbl_about.png", "Startup_lbl_about_pressed.png",
+                                           menu_selector(StartupLayer::aboutCallback), eng::Vec2(690, 250));
+    if (about) about->setScale(0.6f);
     setKeypadEnabled(true);
 
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Main);
+    visit_ = ++builtLayers;
     dumpProviderId_ =
         eng::Trace::getInstance().addDumpProvider([this](eng::TraceFields& fields) { dumpState(fields); });
     return true;
@@ -114,17 +121,17 @@ bool StartupLayer::addPoster(eng::Node* menu) {
     return true;
 }
 
-bool StartupLayer::addButton(eng::Node* menu, const char* image, const char* pressedImage,
-                             eng::SEL_MENUHANDLER callback, const eng::Vec2& position) {
+eng::MenuItemSprite* StartupLayer::addButton(eng::Node* menu, const char* image, const char* pressedImage,
+                                             eng::SEL_MENUHANDLER callback, const eng::Vec2& position) {
     eng::MenuItemImage* item =
         eng::MenuItemImage::create(localized(image), localized(pressedImage), this, callback);
     if (!item) {
         ENG_LOG_ERROR("title: the button %s could not be made", image);
-        return false;
+        return nullptr;
     }
     item->setPosition(position);
     menu->addChild(item);
-    return true;
+    return item;
 }
 
 void StartupLayer::keyBackClicked() {
@@ -157,6 +164,7 @@ void StartupLayer::aboutCallback(eng::Ref*) {
 void StartupLayer::dumpState(eng::TraceFields& fields) const {
     if (!isRunning()) return;
     const auto* face = static_cast<const eng::Sprite*>(getPosterItem()->getNormalImage());
+    fields.emplace_back("visit", visit_);
     fields.emplace_back("poster", std::string(keyPoster_ ? "key" : "portrait"));
     fields.emplace_back("posterImage", face->getImageName());
     fields.emplace_back("posterShown", getPosterItem()->isVisible());

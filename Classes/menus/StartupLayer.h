@@ -34,13 +34,15 @@ protected:
 private:
     // Adds the portrait or key poster, animated, to the menu; false when it could not be made.
     bool addPoster(eng::Node* menu);
-    // A button from its two localized pictures; false when it could not be made.
-    bool addButton(eng::Node* menu, const char* image, const char* pressedImage,
-                   eng::SEL_MENUHANDLER callback, const eng::Vec2& position);
+    // Adds a button made from its two localized pictures; null when it could not be made.
+    eng::MenuItemSprite* addButton(eng::Node* menu, const char* image, const char* pressedImage,
+                                   eng::SEL_MENUHANDLER callback, const eng::Vec2& position);
     // Which poster is up and the picture it shows, for the runner's dump.
     void dumpState(eng::TraceFields& fields) const;
 
     eng::MenuItemSprite* posterItem_ = nullptr;
     bool keyPoster_ = false;
+    // Which build of its kind this layer is (1 for the first of the process), for the dump.
+    long long visit_ = 0;
     int dumpProviderId_ = 0;
 };

@@ -104,6 +104,9 @@ void B2Tool::destroyWorld(b2World* world) {
     delete world;
 }
 
-bool B2Tool::isWorldAlive(const b2World* world) {
-    return world && liveWorlds().count(world) != 0;
+bool B2Tool::isBodyAlive(const b2World* world, const b2Body* body) {
+    if (!world || !body || liveWorlds().count(world) == 0) return false;
+    for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+        if (b == body) return true;
+    return false;
 }

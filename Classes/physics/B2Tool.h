@@ -42,13 +42,14 @@ public:
         return eng::Vec2(meters.x * PTM_RATIO, meters.y * PTM_RATIO);
     }
 
-    // A world whose liveness objects can ask about (see isWorldAlive). Delete it with destroyWorld.
+    // A world whose bodies objects can ask about (see isBodyAlive). Delete it with destroyWorld.
     static b2World* createWorld(const b2Vec2& gravity);
     // Deletes a world made by createWorld, with all its bodies.
     static void destroyWorld(b2World* world);
-    // Whether world was made by createWorld and not yet destroyed: an object freed while its
-    // world lives takes its body with it, one freed after must not touch it.
-    static bool isWorldAlive(const b2World* world);
+    // Whether body is still in world, a world made by createWorld and not yet destroyed: an
+    // object freed while its world lives takes its body with it, one freed after must not
+    // touch it.
+    static bool isBodyAlive(const b2World* world, const b2Body* body);
 
 private:
     static b2BodyDef makeBodyDef(const eng::Vec2& position);

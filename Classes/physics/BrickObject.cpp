@@ -1,5 +1,5 @@
 #include "physics/BrickObject.h"
 
 bool BrickObject::init() {
-    return initWithImageAndType("Brick.png", 4);
+    return initWithImageAndType("Brick.png", kTypeBrick);
 }

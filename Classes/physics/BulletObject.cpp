@@ -1,5 +1,5 @@
 #include "physics/BulletObject.h"
 
 bool BulletObject::init() {
-    return initWithImageAndType(nullptr, 9);
+    return initWithImageAndType(nullptr, kTypeBullet);
 }

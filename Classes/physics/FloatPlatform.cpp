@@ -1,7 +1,7 @@
 #include "physics/FloatPlatform.h"
 
 bool FloatPlatform::init() {
-    return initWithImageAndType("FloatPlatform.png", 11);
+    return initWithImageAndType("FloatPlatform.png", kTypeFloatPlatform);
 }
 
 void FloatPlatform::createBox2dObjectWithPolyShape(b2World* world, float width, float height) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kChipType = 1;
 const char* const kChipImage = "BrickChip.png";
 const char* const kBrokenSound = "Audio_brick_broken.mp3";
 
@@ -25,7 +24,7 @@ const Chip kChips[] = {
 
 bool GameObject::init() {
     if (!Sprite::init()) return false;
-    setType(0);
+    setType(kTypePlain);
     return true;
 }
 
@@ -39,7 +38,7 @@ bool GameObject::initWithImageAndType(const char* image, int type) {
 GameObject::~GameObject() {
     // Normally the world goes first and takes the body along; an object freed while its
     // world still steps must not leave a body that points at it.
-    if (body_ && B2Tool::isWorldAlive(world_)) {
+    if (B2Tool::isBodyAlive(world_, body_)) {
         B2Tool::setSpriteOfBody(body_, nullptr);
         if (!world_->IsLocked()) world_->DestroyBody(body_);
     }
@@ -192,7 +191,7 @@ void GameObject::throwChips() {
     for (const Chip& spec : kChips) {
         GameObject* chip = GameObject::create();
         chip->initWithFile(kChipImage);
-        chip->setType(kChipType);
+        chip->setType(kTypeChip);
         chip->setPosition(origin + spec.offset);
         chip->createBox2dObjectWithPolyShape(world_, -1, -1);
         chip->getBody()->SetType(b2_dynamicBody);

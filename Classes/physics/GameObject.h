@@ -43,6 +43,26 @@ public:
     void setFriction(float friction);
 
     // --- type and tag --------------------------------------------------------------------
+    // The object types the contact rules switch on.
+    enum ObjectType {
+        kTypePlain = 0,
+        kTypeChip = 1,  // debris of a break: passes through everything
+        kTypeGround = 2,
+        kTypePlayer = 3,
+        kTypeBrick = 4,
+        kTypeUnknownBrick = 5,
+        kTypeThorny = 6,
+        kTypeStageProp = 7,  // a stage's own trap or prop
+        kTypeSensor = 8,
+        kTypeBullet = 9,
+        kTypeGold = 10,
+        kTypeFloatPlatform = 11,
+        kTypeMonster = 12,
+        kTypeSlime = 13,
+        kTypeWin = 14,
+        kTypeKey = 15,
+        kTypeSaveFlag = 16,
+    };
     int getType() const { return typeOf(this); }
     // Keeps the stage tag (the lower 16 bits).
     void setType(int type);

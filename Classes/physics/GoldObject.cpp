@@ -3,7 +3,7 @@
 #include "app/AudioManager.h"
 
 bool GoldObject::init() {
-    return initWithImageAndType("gold.png", 10);
+    return initWithImageAndType("gold.png", kTypeGold);
 }
 
 void GoldObject::destroy(SpriteArray* removal) {

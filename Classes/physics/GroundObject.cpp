@@ -1,7 +1,7 @@
 #include "physics/GroundObject.h"
 
 bool GroundObject::init() {
-    return initWithImageAndType("Tile_ground.png", 2);
+    return initWithImageAndType("Tile_ground.png", kTypeGround);
 }
 
 void GroundObject::fall() {

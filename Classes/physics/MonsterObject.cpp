@@ -1,5 +1,5 @@
 #include "physics/MonsterObject.h"
 
 bool MonsterObject::init() {
-    return initWithImageAndType(nullptr, 12);
+    return initWithImageAndType(nullptr, kTypeMonster);
 }

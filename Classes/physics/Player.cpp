@@ -34,7 +34,7 @@ eng::Action* makeAnimation(std::initializer_list<const char*> frames, float dela
 
 bool Player::init() {
     if (!Creature::init()) return false;
-    setType(kPlayerType);
+    setType(kTypePlayer);
     setAirState(1);
     eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kAtlas);
     initWithSpriteFrameName(kFirstFrame);

@@ -73,7 +73,6 @@ public:
     void setWalkSpeed(float speed) { walkSpeed_ = speed; }
 
     static constexpr float kJumpSpeed = 26.0f;
-    static constexpr int kPlayerType = 3;
 
 protected:
     bool init() override;

@@ -4,10 +4,8 @@
 
 namespace {
 
-constexpr int kChipType = 1;
-
 bool isPlayer(int type) {
-    return type == Player::kPlayerType;
+    return type == GameObject::kTypePlayer;
 }
 
 }  // namespace
@@ -15,7 +13,7 @@ bool isPlayer(int type) {
 void PlayerWithPlatformContactListener::BeginContact(b2Contact* contact) {
     Sides sides = findSides(contact, isPlayer);
     auto* player = dynamic_cast<Player*>(sides.self);
-    if (!player || GameObject::typeOf(sides.other) == kChipType) return;
+    if (!player || GameObject::typeOf(sides.other) == GameObject::kTypeChip) return;
     float ny = orientedNormal(contact, sides.selfIsA).y;
     float vy = player->getBody()->GetLinearVelocity().y;
     bool lands = ny < 0 && vy <= 0 && sides.other->isVisible() && !sides.otherFixture->IsSensor();
@@ -30,6 +28,7 @@ void PlayerWithPlatformContactListener::BeginContact(b2Contact* contact) {
 void PlayerWithPlatformContactListener::EndContact(b2Contact* contact) {
     Sides sides = findSides(contact, isPlayer);
     auto* player = dynamic_cast<Player*>(sides.self);
-    if (!player || GameObject::typeOf(sides.other) == kChipType || !sides.other->isVisible()) return;
+    if (!player || GameObject::typeOf(sides.other) == GameObject::kTypeChip || !sides.other->isVisible())
+        return;
     player->getObjectOnFoot()->removeObject(sides.other);
 }

@@ -4,12 +4,8 @@
 
 namespace {
 
-constexpr int kChipType = 1;
-constexpr int kPlayerType = 3;
-constexpr int kBulletType = 9;
-
 bool isPlayerOrBullet(int type) {
-    return type == kPlayerType || type == kBulletType;
+    return type == GameObject::kTypePlayer || type == GameObject::kTypeBullet;
 }
 
 }  // namespace
@@ -29,7 +25,7 @@ void PropsListener::BeginContact(b2Contact* contact) {
 }
 
 void PropsListener::PreSolve(b2Contact* contact, const b2Manifold*) {
-    Sides sides = findSides(contact, [](int type) { return type == kChipType; });
+    Sides sides = findSides(contact, [](int type) { return type == GameObject::kTypeChip; });
     // Chips fly through everything, the ground included.
     if (sides.found) {
         contact->SetEnabled(false);
@@ -43,7 +39,7 @@ void PropsListener::dispatch(b2Contact* contact, bool begin) {
     auto* self = dynamic_cast<GameObject*>(sides.self);
     if (!self) return;
     b2Vec2 normal = orientedNormal(contact, sides.selfIsA);
-    if (self->getType() == kPlayerType) {
+    if (self->getType() == GameObject::kTypePlayer) {
         if (begin) {
             PlayerWithPropsBeginContact(self, sides.other, contact, normal);
         } else {

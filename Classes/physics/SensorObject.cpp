@@ -3,7 +3,7 @@
 #include "physics/B2Tool.h"
 
 bool SensorObject::init() {
-    return initWithImageAndType(nullptr, 8);
+    return initWithImageAndType(nullptr, kTypeSensor);
 }
 
 void SensorObject::createBox2dObjectWithPolyShape(b2World* world, const eng::Rect& rect) {

@@ -4,7 +4,7 @@
 
 bool SlimeObject::init() {
     if (!Creature::init()) return false;
-    setType(13);
+    setType(kTypeSlime);
     setAirState(1);
     return true;
 }

@@ -5,20 +5,23 @@
 
 namespace {
 
-constexpr int kChipType = 1;
-constexpr int kBulletType = 9;
-constexpr int kSlimeType = 13;
-
 bool isSlime(int type) {
-    return type == kSlimeType;
+    return type == GameObject::kTypeSlime;
 }
 
 }  // namespace
 
+Creature* SlimeWithPlatformContactListener::slimeOnGround(const Sides& sides) {
+    auto* slime = dynamic_cast<Creature*>(sides.self);
+    if (!slime || GameObject::typeOf(sides.other) == GameObject::kTypeChip || !sides.other->isVisible())
+        return nullptr;
+    return slime;
+}
+
 void SlimeWithPlatformContactListener::BeginContact(b2Contact* contact) {
     Sides sides = findSides(contact, isSlime);
-    auto* slime = dynamic_cast<Creature*>(sides.self);
-    if (!slime || GameObject::typeOf(sides.other) == kChipType || !sides.other->isVisible()) return;
+    Creature* slime = slimeOnGround(sides);
+    if (!slime) return;
     if (orientedNormal(contact, sides.selfIsA).y < 0 && slime->getAirState() == 1) {
         slime->getObjectOnFoot()->addObject(sides.other);
         slime->setAirState(0);
@@ -27,8 +30,8 @@ void SlimeWithPlatformContactListener::BeginContact(b2Contact* contact) {
 
 void SlimeWithPlatformContactListener::EndContact(b2Contact* contact) {
     Sides sides = findSides(contact, isSlime);
-    auto* slime = dynamic_cast<Creature*>(sides.self);
-    if (!slime || GameObject::typeOf(sides.other) == kChipType || !sides.other->isVisible()) return;
+    Creature* slime = slimeOnGround(sides);
+    if (!slime) return;
     if (orientedNormal(contact, sides.selfIsA).y < 0) slime->getObjectOnFoot()->removeObject(sides.other);
 }
 
@@ -36,6 +39,7 @@ void SlimeWithPlatformContactListener::PreSolve(b2Contact* contact, const b2Mani
     Sides sides = findSides(contact, isSlime);
     if (!sides.found) return;
     int otherType = GameObject::typeOf(sides.other);
-    if (otherType == Player::kPlayerType || otherType == kBulletType || !sides.other->isVisible())
+    if (otherType == GameObject::kTypePlayer || otherType == GameObject::kTypeBullet ||
+        !sides.other->isVisible())
         contact->SetEnabled(false);
 }

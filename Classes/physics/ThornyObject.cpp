@@ -1,5 +1,5 @@
 #include "physics/ThornyObject.h"
 
 bool ThornyObject::init() {
-    return initWithImageAndType(nullptr, 6);
+    return initWithImageAndType(nullptr, kTypeThorny);
 }

@@ -24,7 +24,7 @@ constexpr float kShakeBack = 0.05f;
 }  // namespace
 
 bool UnknownBrick::init() {
-    if (!initWithImageAndType("Unknown.png", 5)) return false;
+    if (!initWithImageAndType("Unknown.png", kTypeUnknownBrick)) return false;
     AudioManager::getSharedInstance()->preloadEffect(kGoldSound);
     return true;
 }

@@ -1,5 +1,5 @@
 #include "physics/WinObject.h"
 
 bool WinObject::init() {
-    return initWithImageAndType(nullptr, 14);
+    return initWithImageAndType(nullptr, kTypeWin);
 }

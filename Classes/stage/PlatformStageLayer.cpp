@@ -416,8 +416,14 @@ GameObject* PlatformStageLayer::makeFollower(GameObject* object, const char* ima
     return object;
 }
 
+bool PlatformStageLayer::isWorldFree(const char* what) const {
+    if (!world_->IsLocked()) return true;
+    ENG_LOG_WARN("%s asked for inside the world step: queue it as a job instead", what);
+    return false;
+}
+
 void PlatformStageLayer::fire() {
-    if (!player_ || world_->IsLocked()) return;
+    if (!player_ || !isWorldFree("a shot")) return;
     AudioManager::getSharedInstance()->playEffect("Audio_bullet.mp3", false);
     BulletObject* bullet = BulletObject::create();
     if (!bullet) return;
@@ -429,10 +435,7 @@ void PlatformStageLayer::fire() {
 }
 
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
-    if (world_->IsLocked()) {
-        ENG_LOG_WARN("brick burst asked for inside the world step: queue it as a job instead");
-        return;
-    }
+    if (!isWorldFree("a brick burst")) return;
     AudioManager::getSharedInstance()->playEffect("Audio_brick_broken.mp3", false);
     for (const ChipLaunch& launch : kChips) {
         GameObject* chip = GameObject::create();

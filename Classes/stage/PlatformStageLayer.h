@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/Trace.h"
 #include "physics/GameObject.h"
 #include "stage/DPadDelegate.h"
 
@@ -108,6 +109,9 @@ public:
     // The save flag's lower-left corner; a negative coordinate means no flag.
     virtual eng::Vec2 getSaveFlagLeftBootomPoint() { return eng::Vec2(-1, -1); }
 
+    // The stage's own fields of the runner's "dump" (counters, trap states); none in the base.
+    virtual void addDumpFields(eng::TraceFields&) const {}
+
     // --- helpers for stages ------------------------------------------------------------
     void initPosition();
     void initSavePoint();
@@ -158,6 +162,8 @@ public:
 protected:
     PlatformStageLayer();
     bool init() override;
+    // For stages whose initPlayer makes another kind of hero; not retained (a child of the layer).
+    void setPlayer(Player* player) { player_ = player; }
 
     // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
     static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);
@@ -173,6 +179,8 @@ private:
     void loadHardCodeBoxes();
     void loadPlatformTiles();
     void removeSceneOverlays();
+    // Whether bodies may be made now; logs what was asked for when not (inside the step).
+    bool isWorldFree(const char* what) const;
     // A plain object with a picture and a box body of the picture's size, added at z.
     GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
 

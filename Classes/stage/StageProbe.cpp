@@ -5,6 +5,7 @@
 #include "engine/GameHooks.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
+#include "stage/DPadLayer.h"
 #include "stage/MapStageScene.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/PlatformStageScene.h"
@@ -49,6 +50,10 @@ void StageProbe::addDumpFields(eng::TraceFields& fields) {
         fields.emplace_back("view_y", double(layer->getPositionY()));
     }
     fields.emplace_back("scene_nodes", static_cast<long long>(scene->getChildren().size()));
+    if (const DPadLayer* dpad = scene->getDPadLayer()) {
+        fields.emplace_back("func", static_cast<long long>(dpad->getFunc1Kind()));
+    }
+    if (layer) layer->addDumpFields(fields);
 }
 
 bool StageProbe::openStage(int world, int stage) {

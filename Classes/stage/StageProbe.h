@@ -15,8 +15,9 @@ public:
     // The running scene when it is a stage scene, else null.
     static PlatformStageScene* runningStage();
     // The stage's dump fields: the hero's lower-left corner (x, y), velocity (vx, vy), air
-    // state, dead, control, on-foot count, then iq, props, the save point, the view and
-    // scene_nodes, the scene's own children (layers and overlays).
+    // state, dead, control, on-foot count, then iq, props, the save point, the view,
+    // scene_nodes (the scene's own children: layers and overlays), the kind of the pad's
+    // function button and the stage layer's own fields.
     static void addDumpFields(eng::TraceFields& fields);
     // Moves the hero's lower-left corner to leftBottom and stops him; false without a stage
     // or a hero. Call between frames.

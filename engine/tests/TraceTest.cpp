@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DumpProviderHandle.h"
 #include "engine/Trace.h"
 
 namespace {
@@ -128,6 +129,19 @@ TEST_F(TraceTest, DumpCollectsProvidersInOrderAndReturnsTheLine) {
     EXPECT_EQ(lines, std::vector<std::string>{line});
     trace.setSink(nullptr);
     EXPECT_EQ(trace.dump(), line) << "stdout still gets the dump when no trace file is written";
+}
+
+TEST_F(TraceTest, HandleKeepsOneProviderUntilItGoes) {
+    {
+        eng::DumpProviderHandle handle;
+        handle.set([](TraceFields& fields) { fields.emplace_back("old", 1LL); });
+        handle.set([](TraceFields& fields) { fields.emplace_back("new", 2LL); });
+        EXPECT_EQ(trace.dump(), R"({"t":0.000,"frame":0,"ev":"dump","new":2})") << "set replaces";
+        handle.reset();
+        EXPECT_FALSE(handle.isSet());
+        handle.set([](TraceFields& fields) { fields.emplace_back("last", 3LL); });
+    }
+    EXPECT_EQ(trace.dump(), R"({"t":0.000,"frame":0,"ev":"dump"})") << "gone with the handle";
 }
 
 }  // namespace

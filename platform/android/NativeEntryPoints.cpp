@@ -1,8 +1,10 @@
 // The functions the Android host calls: the library load, the renderer initialisation and the
 // setting entry points. Texts arrive as Java strings, flags as integers where 1 means true.
 
+#include <dlfcn.h>
 #include <jni.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "app/JavaPlatform.h"
 #include "app/PlatformHandler.h"
 #include "app/PlatformHost.h"
+#include "engine/FileUtils.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 
@@ -26,6 +29,13 @@ bool isTrue(jint flag) {
 std::unique_ptr<eng::HeadlessBackend>& display() {
     static std::unique_ptr<eng::HeadlessBackend> backend;
     return backend;
+}
+
+// The resources ship beside this library, as they do beside the desktop executable.
+std::string resourcesBesideLibrary() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&resourcesBesideLibrary), &info) || !info.dli_fname) return {};
+    return (std::filesystem::path(info.dli_fname).parent_path() / "Resources").string();
 }
 
 }  // namespace
@@ -43,6 +53,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_gullible_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                           jint height) {
     if (!display()) {
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        if (files.getSearchPaths().empty()) files.setSearchPaths({resourcesBesideLibrary()});
         display() = std::make_unique<eng::HeadlessBackend>();
         if (!display()->isReady())
             ENG_LOG_ERROR("renderer initialisation: no offscreen surface; nothing is drawn");

@@ -78,6 +78,12 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
                 error = "--map needs a TMX file";
                 return std::nullopt;
             }
+        } else if (arg == "--screen") {
+            if (!value(options.screen)) return std::nullopt;
+            if (options.screen.empty()) {
+                error = "--screen needs a screen name";
+                return std::nullopt;
+            }
         } else if (arg == "--script") {
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--trace") {
@@ -94,6 +100,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    if (options.hasStage() && !options.screen.empty()) {
+        error = "--stage and --screen each name the first scene; give one of them";
+        return std::nullopt;
     }
     return options;
 }
@@ -112,6 +122,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --lang LANG     play in en, zh or ja instead of the system language\n"
            "  --stage W-S     open stage W-S (W 1-4, S 1-6) after the launch set-up\n"
            "  --map FILE      open the TMX map FILE in the template stage (trying maps out, tests)\n"
+           "  --screen NAME   open the cutscene, the ending or about after the launch set-up\n"
            "  --script FILE   headless: play the commands of FILE\n"
            "  --trace FILE    headless: write the event trace to FILE\n"
            "  --seconds N     end after N seconds of game time\n"

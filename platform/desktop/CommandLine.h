@@ -14,6 +14,8 @@ struct CommandLine {
     // Stage to open in place of the first scene; 0 = none.
     int stageWorld = 0;
     int stageNumber = 0;
+    // Menu screen to open in place of the first scene (the game knows which); empty = none.
+    std::string screen;
     std::string scriptPath;
     std::string tracePath;
     // Game seconds to run, then end; empty = until the script ends or the window closes.

@@ -49,6 +49,10 @@ bool GameSession::launch(const CommandLine& options) {
         std::fprintf(stderr, "map %s could not be opened\n", options.mapPath().c_str());
         return false;
     }
+    if (!options.screen.empty() && !(hooks.openScreen && hooks.openScreen(options.screen))) {
+        std::fprintf(stderr, "screen \"%s\" could not be opened\n", options.screen.c_str());
+        return false;
+    }
     return true;
 }
 

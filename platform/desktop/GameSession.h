@@ -13,8 +13,8 @@ public:
     // and makes the desktop host (DesktopHost) answer the game's host tasks.
     static void configure(const CommandLine& options);
     // Runs the game's launch set-up (eng::GameHooks), or shows the smoke scene (--smoke, or
-    // while the game has none), then opens the stage of --stage and the map of --map. False,
-    // said on stderr, when that stage or map cannot be opened.
+    // while the game has none), then opens the stage of --stage, the screen of --screen or the
+    // map of --map. False, said on stderr, when that one cannot be opened.
     static bool launch(const CommandLine& options);
     // Ends the running scene, lets the game shut down (eng::GameHooks) and closes sound and
     // fonts. Call once, before the display backend goes.

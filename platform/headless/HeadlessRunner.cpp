@@ -16,6 +16,7 @@
 #include "engine/PadSpots.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/UserDefault.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int HeadlessRunner::run() {
             return kExitNotStarted;
         }
     }
-    if (!setUp() || !GameSession::launch(options_)) return kExitNotStarted;
+    if (!setUp() || !seedStore() || !GameSession::launch(options_)) return kExitNotStarted;
     for (const ScriptCommand& command : commands_) {
         if (!execute(command)) return kExitFailed;
     }
@@ -190,6 +191,28 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
         case Kind::ExpectNot:
             if (!hasSeen(command.pattern)) return true;
             return fail(command, "did not expect " + command.pattern.describe() + ", but it was seen");
+        case Kind::Store:
+            // Written by seedStore before the launch.
+            return true;
+    }
+    return true;
+}
+
+bool HeadlessRunner::seedStore() {
+    eng::UserDefault& store = eng::UserDefault::getInstance();
+    bool seeded = false;
+    for (const ScriptCommand& command : commands_) {
+        if (command.kind != ScriptCommand::Kind::Store) continue;
+        if (const bool* flag = std::get_if<bool>(&command.storeValue)) {
+            store.setBoolForKey(command.storeKey, *flag);
+        } else {
+            store.setIntegerForKey(command.storeKey, std::get<int>(command.storeValue));
+        }
+        seeded = true;
+    }
+    if (seeded && !store.flush()) {
+        std::fprintf(stderr, "the store could not be seeded\n");
+        return false;
     }
     return true;
 }

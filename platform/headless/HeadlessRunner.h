@@ -40,6 +40,8 @@ public:
 private:
     bool setUp();
     void tearDown();
+    // Writes the script's store commands and flushes, before the launch reads the store.
+    bool seedStore();
     // Runs one command; false when it failed the run (the message is already out).
     bool execute(const ScriptCommand& command);
     void stepFrames(long long steps);

@@ -31,6 +31,7 @@ constexpr CommandSpec kCommands[] = {
     {"dump", Kind::Dump, "dump"},
     {"expect", Kind::Expect, "expect EVENT [FIELD=VALUE ...] [within SECONDS]"},
     {"expect-not", Kind::ExpectNot, "expect-not EVENT [FIELD=VALUE ...]"},
+    {"store", Kind::Store, "store KEY INTEGER|true|false"},
 };
 
 // Longer waits are typos (a frame count written as seconds, say), not tests.
@@ -177,6 +178,7 @@ bool ScriptParser::parseCommand(const std::vector<std::string>& words, ScriptCom
         return false;
     }
     command.kind = spec->kind;
+    if (spec->kind != Kind::Store) pastStoreSeeds_ = true;
     const auto usage = [&](size_t count) {
         if (words.size() == count) return true;
         error = std::string("usage: ") + spec->usage;
@@ -214,6 +216,8 @@ bool ScriptParser::parseCommand(const std::vector<std::string>& words, ScriptCom
         case Kind::ExpectNot:
             if (words.size() < 2) return usage(2);
             return parseExpect(words, command, error);
+        case Kind::Store:
+            return usage(3) && parseStore(words, command, error);
     }
     return false;
 }
@@ -299,5 +303,28 @@ bool ScriptParser::parseExpect(const std::vector<std::string>& words, ScriptComm
         fields.emplace_back(key, words[i].substr(equals + 1));
     }
     command.pattern = EventPattern(words[1], std::move(fields));
+    return true;
+}
+
+bool ScriptParser::parseStore(const std::vector<std::string>& words, ScriptCommand& command,
+                              std::string& error) {
+    if (pastStoreSeeds_) {
+        error = "store comes before every other command: it seeds the store before the game launches";
+        return false;
+    }
+    command.storeKey = words[1];
+    const std::string& text = words[2];
+    if (text == "true" || text == "false") {
+        command.storeValue = text == "true";
+        return true;
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end) {
+        error = "\"" + text + "\" is neither a whole number nor true or false";
+        return false;
+    }
+    command.storeValue = value;
     return true;
 }

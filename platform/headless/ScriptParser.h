@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/PadSpots.h"
@@ -23,7 +24,8 @@ struct ScriptCommand {
         Shot,
         Dump,
         Expect,
-        ExpectNot
+        ExpectNot,
+        Store
     };
     Kind kind = Kind::Wait;
     // 1-based line in the script, for messages.
@@ -41,6 +43,9 @@ struct ScriptCommand {
     std::string file;
     // expect, expect-not.
     EventPattern pattern;
+    // store: the key and its integer or boolean value, written before the game launches.
+    std::string storeKey;
+    std::variant<int, bool> storeValue;
 };
 
 // Reads a whole runner script before anything runs, so that a typo on the last line never
@@ -69,7 +74,10 @@ private:
     bool parseTouch(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
     bool parsePad(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
     bool parseExpect(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
+    bool parseStore(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
 
     std::set<int> touchesDown_;
     std::set<eng::PadButton> buttonsHeld_;
+    // Whether a command other than store has been read: the store is seeded before launch.
+    bool pastStoreSeeds_ = false;
 };

@@ -22,6 +22,9 @@ struct GameHooks {
     // first scene: for trying a map out and for tests of the stage framework. Returns false
     // when it cannot.
     std::function<bool(const std::string& mapPath)> openMap;
+    // Opens a menu screen by name, in place of the first scene. Returns false for a name
+    // the game does not know or a screen that cannot be made.
+    std::function<bool(const std::string& name)> openScreen;
     // Moves the hero's lower-left corner to a point of the stage and stops it (test set-up).
     // Returns false when no stage is running.
     std::function<bool(const Vec2& leftBottom)> placeHero;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The screens a test run can start on without playing its way there (the runner's --screen):
+// "cutscene" and "ending", which only the scene router opens, and "about", which the title
+// need not offer.
+class ScreenShortcuts {
+public:
+    // Opens the screen of that name in place of the running scene; false for any other name.
+    static bool open(const std::string& name);
+};
