@@ -69,6 +69,19 @@ void moveAt(GameObject* object, float vx) {
     if (b2Body* body = object ? object->getBody() : nullptr) body->SetLinearVelocity(b2Vec2(vx, 0));
 }
 
+double speedOf(const GameObject* object) {
+    const b2Body* body = object ? object->getBody() : nullptr;
+    return body ? body->GetLinearVelocity().x : 0.0;
+}
+
+long long standingBricks(const GameObjectArray* wall) {
+    long long standing = 0;
+    if (wall) {
+        for (const GameObject* brick : *wall) standing += !brick->isDestroyed();
+    }
+    return standing;
+}
+
 }  // namespace
 
 Stage2_3Layer::~Stage2_3Layer() {
@@ -293,4 +306,13 @@ void Stage2_3Layer::gotoDead() {
     moveAt(horseToRight_, 0);
     moveAt(horseToLeft_, 0);
     PlatformStageLayer::gotoDead();
+}
+
+void Stage2_3Layer::addDumpFields(eng::TraceFields& fields) const {
+    fields.emplace_back("to_right_vx", speedOf(horseToRight_));
+    fields.emplace_back("to_left_vx", speedOf(horseToLeft_));
+    fields.emplace_back("right_horse_killed", rightHorseKilled_);
+    fields.emplace_back("left_horse_killed", leftHorseKilled_);
+    fields.emplace_back("left_wall", standingBricks(leftWallArray_));
+    fields.emplace_back("right_wall", standingBricks(rightWallArray_));
 }

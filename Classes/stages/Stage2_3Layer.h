@@ -41,6 +41,9 @@ public:
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(-24, -24); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(360, 192); }
     std::string getTileMapFileName() override { return "TMX_2_3.tmx"; }
+    // Each monster's speed (to_right_vx, to_left_vx, m/s; 0 once its body is gone), whether
+    // its face was tapped, and the bricks each wall has standing (left_wall, right_wall).
+    void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
     void showLeftWall();
