@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kWallType = 7;
 const char* const kHurtSound = "Audio_cnm_hurt.mp3";
 
 // One screen, 34 x 20 tiles, ground at y 96 from edge to edge.
@@ -60,7 +59,7 @@ protected:
     size_t standingWallBricks() const {
         size_t n = 0;
         for (eng::Node* child : layer()->getChildren())
-            n += GameObject::typeOf(child) == kWallType && child->isVisible();
+            n += GameObject::typeOf(child) == GameObject::kTypeStageProp && child->isVisible();
         return n;
     }
 

@@ -44,10 +44,9 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
 }
 
 // The hero's touch as a stage's rules take it: the matching rule (null: none) reacts, and a
-// touched sensor (type 8) is spent whether or not its rule did anything.
+// touched sensor is spent whether or not its rule did anything.
 template <class Stage>
 void reactToPlayerTouch(Stage& stage, const PropRule<Stage>* rule, const PropTouch& touch) {
-    constexpr int kSensorType = 8;
     if (rule) (stage.*rule->react)(touch);
-    if (touch.prop->getType() == kSensorType) touch.prop->setTriggered(true);
+    if (touch.prop->getType() == GameObject::kTypeSensor) touch.prop->setTriggered(true);
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int kQuestionBrickType = 5;
-constexpr int kWallType = 7;
-constexpr int kSensorType = 8;
-constexpr int kMonsterType = 12;
-
 constexpr int kLeftPropTag = 0;
 constexpr int kRightPropTag = 1;
 constexpr int kLeftBrickTag = 2;
@@ -155,11 +150,11 @@ void Stage2_3Layer::addQuestionBrick(const eng::Vec2& corner, int tag) {
 
 const Stage2_3Layer::Rule* Stage2_3Layer::ruleFor(const eng::Sprite* prop) {
     static const Rule kRules[] = {
-        {kQuestionBrickType, kLeftBrickTag, kLeftBrickTag, &Stage2_3Layer::onLeftBrick},
-        {kQuestionBrickType, kRightBrickTag, kRightBrickTag, &Stage2_3Layer::onRightBrick},
-        {kSensorType, kLeftPropTag, kLeftPropTag, &Stage2_3Layer::onLeftProp},
-        {kSensorType, kRightPropTag, kRightPropTag, &Stage2_3Layer::onRightProp},
-        {kMonsterType, 0, kLastStageTag, &Stage2_3Layer::onHorse},
+        {GameObject::kTypeUnknownBrick, kLeftBrickTag, kLeftBrickTag, &Stage2_3Layer::onLeftBrick},
+        {GameObject::kTypeUnknownBrick, kRightBrickTag, kRightBrickTag, &Stage2_3Layer::onRightBrick},
+        {GameObject::kTypeSensor, kLeftPropTag, kLeftPropTag, &Stage2_3Layer::onLeftProp},
+        {GameObject::kTypeSensor, kRightPropTag, kRightPropTag, &Stage2_3Layer::onRightProp},
+        {GameObject::kTypeMonster, 0, kLastStageTag, &Stage2_3Layer::onHorse},
     };
     return findPropRule(kRules, prop);
 }
@@ -214,7 +209,7 @@ GameObjectArray* Stage2_3Layer::buildWall(float x, int tag) {
         if (!brick) continue;
         brick->initWithFile("UnknownBrickOver.png");
         brick->setLeftBottomPostion(eng::Vec2(x, kGround + kWallBrickSize * float(i)));
-        brick->setType(kWallType);
+        brick->setType(GameObject::kTypeStageProp);
         brick->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
         setStageTag(brick, tag);
         addChild(brick);
