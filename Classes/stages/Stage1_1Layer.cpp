@@ -58,11 +58,6 @@ constexpr float kTickSmallest = 0.2f;
 
 const char* const kMissileSound = "Audio_missile.mp3";
 
-// The stage tag keeps the object's type in the upper bits.
-void setStageTag(GameObject* object, int tag) {
-    object->setTag((object->getType() << 16) | (tag & 0xFFFF));
-}
-
 void fly(GameObject* object, b2Vec2 velocity) {
     if (b2Body* body = object->getBody()) {
         body->SetLinearVelocity(velocity);
@@ -212,8 +207,9 @@ void Stage1_1Layer::onQuestionBrick(const PropTouch& touch) {
 }
 
 void Stage1_1Layer::onMessageBrick(const PropTouch& touch) {
-    // The brick's outline is four fixtures, so one knock can begin several contacts: the
-    // flag makes it count once.
+    // One knock can begin several contacts (the outline is four edges), and a knock the
+    // base does not take as from below counts without showing the brick: the flag makes
+    // each brick count once.
     if (touch.normal.y <= 0 || touch.prop->isVisible() || touch.prop->getTriggered()) return;
     touch.prop->setTriggered(true);
     addCachedJob(cache_job(Stage1_1Layer::horinalFiveBrickKnocked));
