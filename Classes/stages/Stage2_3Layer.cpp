@@ -46,11 +46,6 @@ constexpr float kBurstY = 360;
 // The walls burst when the left monster's right edge passes this line.
 constexpr float kWallCrashLine = 204;
 
-// The stage tag keeps the object's type in the upper bits.
-void setStageTag(GameObject* object, int tag) {
-    object->setTag((object->getType() << 16) | (tag & 0xFFFF));
-}
-
 // Places object by its lower-left corner, or by its lower-right one.
 void standOn(GameObject* object, const eng::Vec2& corner, bool byLeftCorner) {
     if (byLeftCorner) {
