@@ -5,6 +5,7 @@
 #include "engine/DesktopInput.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
+#include "stage/StageProbe.h"
 #include "stages/Stage2_3Layer.h"
 #include "stages/Stage2_3Scene.h"
 
@@ -64,6 +65,7 @@ protected:
     }
 
     Stage2_3Scene* scene = nullptr;
+    GameObjectArray* wall = nullptr;
     int touchId = 0;
 };
 
@@ -143,6 +145,31 @@ TEST_F(Stage2_3LayerTest, AWallQueuedTwiceIsBuiltOnceAndBurstsWhole) {
     EXPECT_EQ(layer()->getHorseToRight()->getBody()->GetLinearVelocity().x, 8);
     EXPECT_EQ(layer()->getHorseToLeft()->getBody()->GetLinearVelocity().x, -1);
     EXPECT_EQ(hurtSounds(), 1u);
+}
+
+// Knocks through the real contacts: the brick over the hero's head builds its wall; once
+// it is used up, another knock gives no coin and queues no second wall.
+TEST_F(Stage2_3LayerTest, AUsedUpBrickBuildsNoMoreWalls) {
+    start();
+    for (int knock = 0; knock < 2; ++knock) {
+        // Under the left brick (x 336-384), feet on the ground.
+        ASSERT_TRUE(StageProbe::placeHero(eng::Vec2(360, 96 + 22)));
+        steps(1);
+        layer()->jumpTouchBeginOrMove();
+        steps(3);
+        layer()->jumpTouchEnd();
+        seconds(1.2);
+        ASSERT_NE(layer()->getLeftWallArray(), nullptr);
+        if (knock == 0) wall = layer()->getLeftWallArray();
+        EXPECT_EQ(layer()->getLeftWallArray(), wall);
+        EXPECT_EQ(standingWallBricks(), 8u);
+        EXPECT_EQ(layer()->getRightWallArray(), nullptr);
+    }
+    size_t coins = 0;
+    for (const SeenEvent& sfx : events("sfx"))
+        coins += sfx.fields[0].second == eng::TraceValue("Audio_gold.mp3");
+    EXPECT_EQ(coins, 1u);
+    EXPECT_EQ(events("job").size(), 1u) << "the used-up brick queues nothing";
 }
 
 TEST_F(Stage2_3LayerTest, DeathStopsBothHorses) {
