@@ -39,6 +39,7 @@ public:
     // One screen: the view never moves.
     void setViewpointCenter(eng::Vec2) override {}
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(-24, -24); }
+    // His head starts in the left brick's lower corner; they part sideways, which knocks nothing.
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(360, 192); }
     std::string getTileMapFileName() override { return "TMX_2_3.tmx"; }
     // Each monster's speed (to_right_vx, to_left_vx, m/s; 0 once its body is gone), whether
@@ -46,6 +47,7 @@ public:
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
+    // Each builds its wall once; a wall stays built (or burst) for the rest of the life.
     void showLeftWall();
     void showRightWall();
     // The prop vanishes and the hero dies.
