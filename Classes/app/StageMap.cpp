@@ -8,6 +8,7 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage3_3Scene.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
         {nullptr, nullptr, &makeScene<Stage2_3Scene>},
+        {nullptr, nullptr, &makeScene<Stage3_3Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
