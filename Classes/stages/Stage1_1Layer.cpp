@@ -182,9 +182,7 @@ void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
         {GameObject::kTypeThorny, 0, kLastStageTag, &Stage1_1Layer::onSaw},
         {GameObject::kTypeBullet, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
     };
-    GameObject* object = reactToPropTouch(this, kRules, player, prop, contact, normal);
-    // A trigger is spent by its first touch, whether or not that touch did anything.
-    if (object && object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 

@@ -173,8 +173,7 @@ void Stage3_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
         {GameObject::kTypeKey, 1, kKeyCount, &Stage3_3Layer::onStageKey},
         {GameObject::kTypeStageProp, kDoorTag, kDoorTag, &Stage3_3Layer::onDoor},
     };
-    GameObject* object = reactToPropTouch(this, kRules, player, prop, contact, normal);
-    if (object && object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
