@@ -8,6 +8,7 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage2_5Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -24,7 +25,7 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
-        {nullptr, nullptr, &makeScene<Stage2_3Scene>},
+        {nullptr, nullptr, &makeScene<Stage2_3Scene>, nullptr, &makeScene<Stage2_5Scene>},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
         {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
