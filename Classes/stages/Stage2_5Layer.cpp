@@ -455,4 +455,8 @@ void Stage2_5Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("ground2_fallen", fallenBlocks(groundShouldFallArray2_));
     fields.emplace_back("missile_x", xOf(missileToRight_));
     fields.emplace_back("tank_x", xOf(tank_));
+    long long slimes = 0;
+    for (const GameObject* prop : *getPropsArray())
+        slimes += prop->getType() == GameObject::kTypeSlime && !prop->isDestroyed();
+    fields.emplace_back("slimes", slimes);
 }

@@ -52,9 +52,9 @@ public:
     eng::Vec2 getSaveFlagLeftBootomPoint() override { return eng::Vec2(960, 192); }
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(2712, 96); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(168, 96); }
-    // Slimes still to come (slimes_left), the blocks of each floor that have dropped
+    // Slimes still to come (slimes_left) and out (slimes), the blocks of each floor that have dropped
     // (ground1_fallen, ground2_fallen), and where the missile to right and the tank are
-    // (missile_x, tank_x; -1 without one).
+    // (missile_x, tank_x: centres, -1 without one).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // Scheduled once, 0.1 s after the stage is built: the huge missile drops onto the start.
