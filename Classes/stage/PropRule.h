@@ -20,6 +20,10 @@ inline int stageTagOf(const eng::Node* node) {
     return node->getTag() & 0xFFFF;
 }
 constexpr int kLastStageTag = 0xFFFF;
+// Gives object its stage tag; its type stays in the upper bits.
+inline void setStageTag(GameObject* object, int tag) {
+    object->setTag((object->getType() << 16) | (tag & kLastStageTag));
+}
 
 // One line of a stage's contact rules: a prop of this object type whose stage tag lies in
 // [firstTag, lastTag] gets react. A stage keeps its rules as a table of these, so what each
