@@ -201,7 +201,6 @@ void Stage1_6Layer::tooYoungTooSimple() {
 void Stage1_6Layer::setViewpointCenter(eng::Vec2) {}
 
 void Stage1_6Layer::addDumpFields(eng::TraceFields& fields) const {
-    fields.emplace_back("count", static_cast<long long>(getCount()));
     fields.emplace_back("big_knocks", static_cast<long long>(bigBrickKnocks_));
     fields.emplace_back("second_knocked", static_cast<long long>(secondBrickKnocked_));
     fields.emplace_back("hidden_knocked", static_cast<long long>(hiddenBrickKnocked_));

@@ -49,11 +49,8 @@ public:
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(240, 120); }
     std::string getTileMapFileName() override { return "TMX_1_6.tmx"; }
 
-    // count, big_knocks, second_knocked, hidden_knocked and monster.
+    // big_knocks, second_knocked, hidden_knocked and monster.
     void addDumpFields(eng::TraceFields& fields) const override;
-
-    // 30 less every knock counted so far.
-    int getCount() const;
 
     static constexpr int kBigBrickTag = 0;
     static constexpr int kSecondBrickTag = 1;
@@ -67,6 +64,8 @@ protected:
 private:
     using Rule = PropRule<Stage1_6Layer>;
     static const Rule* ruleFor(const eng::Sprite* prop);
+    // 30 less every knock counted so far.
+    int getCount() const;
     void onBigBrick(const PropTouch& touch);
     void onSecondBrick(const PropTouch& touch);
     void onHiddenBrick(const PropTouch& touch);
