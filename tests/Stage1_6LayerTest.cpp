@@ -36,12 +36,14 @@ protected:
     }
     Player* hero() const { return layer_->getPlayer(); }
     GameObject* brick(int stageTag) const {
-        return static_cast<GameObject*>(layer_->getChildByTag((GameObject::kTypeUnknownBrick << 16) | stageTag));
+        return static_cast<GameObject*>(
+            layer_->getChildByTag((GameObject::kTypeUnknownBrick << 16) | stageTag));
     }
     // One begin-contact with prop, normal from the hero toward it, then the frame that runs the jobs.
     void touch(GameObject* prop, b2Vec2 normal = b2Vec2(0, 1), int times = 1) {
         ASSERT_NE(prop, nullptr);
-        for (int i = 0; i < times; ++i) layer_->PlayerWithPropsBeginContactCallback(hero(), prop, floorContact_, normal);
+        for (int i = 0; i < times; ++i)
+            layer_->PlayerWithPropsBeginContactCallback(hero(), prop, floorContact_, normal);
         steps(1);
     }
     std::vector<GameObject*> childrenOfType(int type) const {
@@ -93,10 +95,10 @@ TEST_F(Stage1_6LayerTest, TheTwentyEighthKnockBringsTheSecondBrickAndTheTwentyNi
         if (!picture->getBody() && picture->getZOrder() == 0) saws.push_back(picture->getBoundingBox());
     }
     ASSERT_EQ(saws.size(), picturesBefore + 8);
-    const std::array<eng::Rect, 8> expected = {
-        eng::Rect(408, 192, 12, 24), eng::Rect(408, 216, 12, 24), eng::Rect(348, 192, 12, 24),
-        eng::Rect(348, 216, 12, 24), eng::Rect(360, 240, 24, 12), eng::Rect(384, 240, 24, 12),
-        eng::Rect(360, 180, 24, 12), eng::Rect(384, 180, 24, 12)};
+    const std::array<eng::Rect, 8> expected = {eng::Rect(408, 192, 12, 24), eng::Rect(408, 216, 12, 24),
+                                               eng::Rect(348, 192, 12, 24), eng::Rect(348, 216, 12, 24),
+                                               eng::Rect(360, 240, 24, 12), eng::Rect(384, 240, 24, 12),
+                                               eng::Rect(360, 180, 24, 12), eng::Rect(384, 180, 24, 12)};
     for (const eng::Rect& rect : expected) {
         const bool found = std::any_of(saws.begin(), saws.end(), [&](const eng::Rect& saw) {
             return saw.origin == rect.origin && saw.size.width == rect.size.width &&

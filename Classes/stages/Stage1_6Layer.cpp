@@ -93,7 +93,8 @@ const Stage1_6Layer::Rule* Stage1_6Layer::ruleFor(const eng::Sprite* prop) {
 void Stage1_6Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
     if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object)) (this->*rule->react)(PropTouch{player, object, contact, normal});
+        if (const Rule* rule = ruleFor(object))
+            (this->*rule->react)(PropTouch{player, object, contact, normal});
     }
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
@@ -193,7 +194,8 @@ void Stage1_6Layer::tooYoungTooSimple() {
             saw->setRightBottomPostion(eng::Vec2(left, bottom + step));
         if (GameObject* saw = makeSaw("Saw2_24x12_bottom.png"))
             saw->setLeftBottomPostion(eng::Vec2(left + step, bottom + size));
-        if (GameObject* saw = makeSaw("Saw2_24x12_top.png")) saw->setLeftTopPostion(eng::Vec2(left + step, bottom));
+        if (GameObject* saw = makeSaw("Saw2_24x12_top.png"))
+            saw->setLeftTopPostion(eng::Vec2(left + step, bottom));
     }
     gotoDead();
 }
