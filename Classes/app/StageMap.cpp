@@ -8,6 +8,8 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage1_6Scene.h"
+#include "stages/Stage3_3Scene.h"
+#include "stages/Stage4_6Scene.h"
 
 namespace {
 
@@ -21,7 +23,11 @@ PlatformStageScene* makeScene() {
 // Each stage's scene, world by world; a stage gets its line when its scene class lands.
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
-        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, nullptr, &makeScene<Stage1_6Scene>},
+        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, nullptr,
+         &makeScene<Stage1_6Scene>},
+        {},
+        {nullptr, nullptr, &makeScene<Stage3_3Scene>},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
@@ -45,7 +51,9 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
+void StageMap::gotoStageGameOver() {
+    eng::Director::getInstance().replaceScene(StageGameOverScene::create());
+}
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());
