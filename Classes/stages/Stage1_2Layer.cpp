@@ -263,12 +263,7 @@ const Stage1_2Layer::Rule* Stage1_2Layer::ruleFor(const eng::Sprite* prop) {
 
 void Stage1_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A trigger is spent by its first touch.
-        if (object->getType() == kSensorType) object->setTriggered(true);
-    }
+    reactToTouch(this, &Stage1_2Layer::ruleFor, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
