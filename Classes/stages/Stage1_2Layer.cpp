@@ -86,7 +86,7 @@ void Stage1_2Layer::initStageProps() {
         machine->initWithFile("Switch_machine_off.png");
         machine->setRightBottomPostion(eng::Vec2(288, 96));
         machine->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-        setStageTagOf(machine, kSwitchTag);
+        setStageTag(machine, kSwitchTag);
         addChild(machine, kPropZOrder);
         setSwitch(machine);
     }
@@ -117,7 +117,7 @@ UnknownBrick* Stage1_2Layer::addBrick(eng::Vec2 corner, int tag, bool visible) {
     brick->setLeftBottomPostion(corner);
     brick->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
     brick->setVisible(visible);
-    setStageTagOf(brick, tag);
+    setStageTag(brick, tag);
     addChild(brick, kPropZOrder);
     return brick;
 }
@@ -129,7 +129,7 @@ ThornyObject* Stage1_2Layer::addThorn(const char* image, eng::Vec2 corner, int t
     thorn->setLeftBottomPostion(corner);
     thorn->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
     thorn->setSensor(true);
-    setStageTagOf(thorn, tag);
+    setStageTag(thorn, tag);
     addChild(thorn, zOrder);
     return thorn;
 }
@@ -145,7 +145,7 @@ SensorObject* Stage1_2Layer::addSensor(const eng::Rect& area, int tag) {
     SensorObject* sensor = SensorObject::create();
     if (!sensor) return nullptr;
     sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTagOf(sensor, tag);
+    setStageTag(sensor, tag);
     addChild(sensor, 0);
     return sensor;
 }
@@ -157,7 +157,7 @@ GameObject* Stage1_2Layer::addStageProp(const char* image, eng::Vec2 corner, int
     prop->setType(kStagePropType);
     prop->setLeftBottomPostion(corner);
     prop->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    setStageTagOf(prop, tag);
+    setStageTag(prop, tag);
     addChild(prop, zOrder);
     return prop;
 }
@@ -169,7 +169,7 @@ GameObject* Stage1_2Layer::addBatchBrick(eng::SpriteBatchNode* batch, eng::Vec2 
     brick->setType(kStagePropType);
     brick->setLeftBottomPostion(corner);
     brick->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
-    setStageTagOf(brick, tag);
+    setStageTag(brick, tag);
     batch->addChild(brick);
     return brick;
 }
@@ -382,7 +382,7 @@ void Stage1_2Layer::showFlower() {
     setFlower(flower);
     flower->initWithFile("Flower.png");
     flower->setPosition(kFlowerStart);
-    setStageTagOf(flower, kFlowerTag);
+    setStageTag(flower, kFlowerTag);
     addChild(flower);
     flower->runAction(eng::Sequence::create({
         eng::MoveTo::create(kFlowerRise, kFlowerTop),
