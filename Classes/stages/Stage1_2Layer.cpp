@@ -48,7 +48,9 @@ constexpr float kWallRows[] = {96, 144, 192, 240, 288, 336};
 constexpr float kWallTopY = 336;
 constexpr float kUpperPlatformX[] = {1152, 1200, 1248, 1296, 1344};
 constexpr float kUpperPlatformY = 336;
-const eng::Vec2 kFloorSaws[] = {{504, 96}, {576, 96}, {1392, 96}, {1464, 96}, {1536, 96}, {1608, 96}};
+// Under the hidden bricks, and along the bridge.
+const eng::Vec2 kFirstFloorSaws[] = {{504, 96}, {576, 96}};
+const eng::Vec2 kSecondFloorSaws[] = {{1392, 96}, {1464, 96}, {1536, 96}, {1608, 96}};
 constexpr float kWallSawX[] = {792, 816, 840, 864};
 constexpr float kWallSawY = 384;
 
@@ -93,8 +95,7 @@ void Stage1_2Layer::initStageProps() {
     if (UnknownBrick* grassBrick = addBrick(eng::Vec2(504, 216), kGrassBrickTag, false))
         grassBrick->setDelegate(this);
     addBrick(eng::Vec2(552, 216), kNoTag, false);
-    addHiddenSaw(kFloorSaws[0]);
-    addHiddenSaw(kFloorSaws[1]);
+    for (const eng::Vec2& corner : kFirstFloorSaws) addHiddenSaw(corner);
     addBrick(eng::Vec2(504, 336), kNoTag, false);
     addWall();
     addBrick(eng::Vec2(744, 192), kQuestionBrickTag, true);
@@ -103,7 +104,7 @@ void Stage1_2Layer::initStageProps() {
     setCloud1(addThorn("Cloud_normal.png", eng::Vec2(960, 384), kCloudTag, 0));
     addBrick(eng::Vec2(1128, 192), kNoTag, false);
     addUpperPlatform();
-    for (size_t i = 2; i < sizeof(kFloorSaws) / sizeof(kFloorSaws[0]); ++i) addHiddenSaw(kFloorSaws[i]);
+    for (const eng::Vec2& corner : kSecondFloorSaws) addHiddenSaw(corner);
     addBridge();
     addSensor(eng::Rect(1512, 96, 48, 600), kBridgeSensorTag);
     addBrick(eng::Vec2(1548, 360), kNoTag, false);
