@@ -140,14 +140,16 @@ TEST_F(Stage1_2LayerTest, SensorTrapsFireOnce) {
 
 TEST_F(Stage1_2LayerTest, OneTimeJobsQueuedTwiceActOnce) {
     using Job = void (Stage1_2Layer::*)();
-    for (Job job :
-         {&Stage1_2Layer::showFlower, &Stage1_2Layer::showHiddenGrass, &Stage1_2Layer::showSawInWallTop}) {
-        const size_t before = layer->getChildren().size();
-        (layer->*job)();
-        const size_t once = layer->getChildren().size();
-        (layer->*job)();
+    const Job jobs[] = {&Stage1_2Layer::showFlower, &Stage1_2Layer::showHiddenGrass,
+                        &Stage1_2Layer::showSawInWallTop};
+    for (Job job : jobs) {
+        Stage1_2Layer* stage = layer;
+        const size_t before = stage->getChildren().size();
+        (stage->*job)();
+        const size_t once = stage->getChildren().size();
+        (stage->*job)();
         EXPECT_GT(once, before);
-        EXPECT_EQ(layer->getChildren().size(), once);
+        EXPECT_EQ(stage->getChildren().size(), once);
     }
     EXPECT_EQ(objects(GameObject::kTypeThorny, 5).size(), 1u);
     // The six floor saws and the one under the grass.
