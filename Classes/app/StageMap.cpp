@@ -8,7 +8,9 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_2Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage4_6Scene.h"
 
 namespace {
 
@@ -23,8 +25,9 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, &makeScene<Stage1_2Scene>, &makeScene<Stage1_3Scene>},
-        {},
+        {nullptr, nullptr, &makeScene<Stage2_3Scene>},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
@@ -48,7 +51,9 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
+void StageMap::gotoStageGameOver() {
+    eng::Director::getInstance().replaceScene(StageGameOverScene::create());
+}
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());

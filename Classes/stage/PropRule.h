@@ -47,16 +47,16 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
     return nullptr;
 }
 
-// The hero's touch of prop as a stage with these rules reacts to it: the rule that ruleFor
-// finds for it runs, then a touched trigger (type 8) is spent, whether or not its rule did
-// anything, so that every trigger fires on its first touch only. Call from the stage's
-// begin-contact callback, before the base callback.
-template <class Stage>
-void reactToTouch(Stage* stage, const PropRule<Stage>* (*ruleFor)(const eng::Sprite*), GameObject* player,
-                  eng::Sprite* prop, b2Contact* contact, b2Vec2 normal) {
+// Runs on stage the reaction of the first rule that matches the hero's touch of prop; a touched
+// sensor is spent whether or not its rule did anything. Nothing when prop is no game object.
+// Returns the game object, or null.
+template <class Stage, size_t N>
+GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], GameObject* player,
+                             eng::Sprite* prop, b2Contact* contact, b2Vec2 normal) {
     auto* object = dynamic_cast<GameObject*>(prop);
-    if (!object) return;
-    if (const PropRule<Stage>* rule = ruleFor(object))
+    if (!object) return nullptr;
+    if (const PropRule<Stage>* rule = findPropRule(rules, object))
         (stage->*rule->react)(PropTouch{player, object, contact, normal});
     if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+    return object;
 }

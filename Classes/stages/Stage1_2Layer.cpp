@@ -246,7 +246,8 @@ void Stage1_2Layer::followPicture(GameObject* brick, float step) {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage1_2Layer::Rule* Stage1_2Layer::ruleFor(const eng::Sprite* prop) {
+void Stage1_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {kSensorType, kSwitchTag, kSwitchTag, &Stage1_2Layer::onSwitch},
         {kSensorType, kBridgeSensorTag, kBridgeSensorTag, &Stage1_2Layer::onBridgeSensor},
@@ -259,12 +260,7 @@ const Stage1_2Layer::Rule* Stage1_2Layer::ruleFor(const eng::Sprite* prop) {
         {kThornyType, kCloudTag, kCloudTag, &Stage1_2Layer::onCloud},
         {kQuestionBrickType, kQuestionBrickTag, kQuestionBrickTag, &Stage1_2Layer::onQuestionBrick},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage1_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    reactToTouch(this, &Stage1_2Layer::ruleFor, player, prop, contact, normal);
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
