@@ -264,11 +264,6 @@ void Stage1_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void Stage1_2Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
-}
-
 void Stage1_2Layer::onSwitch(const PropTouch& touch) {
     if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage1_2Layer::switchInvoke));
 }

@@ -58,8 +58,6 @@ public:
     // The stage's traps by (type, tag), then the base rules.
     void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;
-    void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                         b2Vec2 normal) override;
 
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(1920, 96); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(96, 192); }
