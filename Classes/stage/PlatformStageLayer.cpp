@@ -70,7 +70,6 @@ PlatformStageLayer::PlatformStageLayer() {
 }
 
 PlatformStageLayer::~PlatformStageLayer() {
-    removeSceneOverlays();
     setDPadLayer(nullptr);
     setPropsArray(nullptr);
     setPlatformArray(nullptr);
@@ -94,23 +93,6 @@ void PlatformStageLayer::onExit() {
     Layer::onExit();
     unscheduleUpdate();
     setDPadLayer(nullptr);
-    removeSceneOverlays();
-}
-
-void PlatformStageLayer::addSceneOverlay(eng::Node* node, int zOrder) {
-    if (!node || !getParent()) return;
-    getParent()->addChild(node, zOrder);
-    node->retain();
-    sceneOverlays_.push_back(node);
-}
-
-void PlatformStageLayer::removeSceneOverlays() {
-    std::vector<eng::Node*> overlays;
-    overlays.swap(sceneOverlays_);
-    for (eng::Node* node : overlays) {
-        if (node->getParent()) node->getParent()->removeChild(node, true);
-        node->release();
-    }
 }
 
 // --- the pad ---------------------------------------------------------------------------
@@ -132,21 +114,15 @@ void PlatformStageLayer::jumpTouchEnd() {
 }
 
 void PlatformStageLayer::setDPadLayer(DPadLayer* dpad) {
-    if (dpad) dpad->retain();
-    if (dpadLayer_) dpadLayer_->release();
-    dpadLayer_ = dpad;
+    eng::assignRetained(dpadLayer_, dpad);
 }
 
 void PlatformStageLayer::setPlatformArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (platformArray_) platformArray_->release();
-    platformArray_ = array;
+    eng::assignRetained(platformArray_, array);
 }
 
 void PlatformStageLayer::setPropsArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (propsArray_) propsArray_->release();
-    propsArray_ = array;
+    eng::assignRetained(propsArray_, array);
 }
 
 // --- building ----------------------------------------------------------------------------
@@ -375,8 +351,9 @@ void PlatformStageLayer::gotoDead() {
     if (gameOver_) return;
     gameOver_ = true;
     if (player_) player_->dead();
-    eng::Trace::getInstance().emit("dead", {{"x", double(player_ ? player_->getPositionX() : 0)},
-                                            {"y", double(player_ ? player_->getPositionY() : 0)}});
+    // Where he died, by his lower-left corner as the dump gives it.
+    const eng::Rect hero = player_ ? player_->getBoundingBox() : eng::Rect();
+    eng::Trace::getInstance().emit("dead", {{"x", double(hero.getMinX())}, {"y", double(hero.getMinY())}});
     if (!parentScene_) return;
     AudioManager::getSharedInstance()->playEffect("Audio_boos.mp3", false);
     scheduleOnce(schedule_selector(PlatformStageLayer::gotoDeadInDelay), kDeathDelay);
