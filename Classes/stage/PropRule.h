@@ -20,6 +20,10 @@ inline int stageTagOf(const eng::Node* node) {
     return node->getTag() & 0xFFFF;
 }
 constexpr int kLastStageTag = 0xFFFF;
+// Gives node the stage tag, keeping its object type in the upper bits.
+inline void setStageTag(eng::Node* node, int tag) {
+    node->setTag((node->getTag() & ~0xFFFF) | (tag & 0xFFFF));
+}
 
 // One line of a stage's contact rules: a prop of this object type whose stage tag lies in
 // [firstTag, lastTag] gets react. A stage keeps its rules as a table of these, so what each
