@@ -100,6 +100,7 @@ void Stage1_5Layer::addCrumblingBlock() {
     setStageTag(block, kCrumblingBlockTag);
     addChild(block, kPropZOrder);
     getPropsArray()->addObject(block);
+    crumblingBlock_ = block;
 }
 
 void Stage1_5Layer::addSensor(const eng::Rect& area, int tag) {
@@ -119,6 +120,7 @@ void Stage1_5Layer::addHiddenBricks(eng::Vec2 corner, int count) {
         brick->setVisible(false);
         addChild(brick, kPropZOrder);
         getPropsArray()->addObject(brick);
+        hiddenBricks_.push_back(brick);
     }
 }
 
@@ -130,6 +132,7 @@ void Stage1_5Layer::addCoins() {
         coin->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
         addChild(coin, kGroundZOrder);
         getPropsArray()->addObject(coin);
+        coins_.push_back(coin);
     }
 }
 
@@ -145,6 +148,13 @@ void Stage1_5Layer::addDumpFields(eng::TraceFields& fields) const {
         }
         fields.emplace_back(kNames[i], falling);
     }
+    fields.emplace_back("block", static_cast<long long>(crumblingBlock_ && !crumblingBlock_->isDestroyed()));
+    long long coinsLeft = 0;
+    for (const GoldObject* coin : coins_) coinsLeft += !coin->isDestroyed();
+    fields.emplace_back("coins", coinsLeft);
+    long long bricksShown = 0;
+    for (const UnknownBrick* brick : hiddenBricks_) bricksShown += brick->isVisible();
+    fields.emplace_back("bricks", bricksShown);
 }
 
 // --- contacts --------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "stage/PlatformStageLayer.h"
 #include "stage/PropRule.h"
 
-class GroundObject;
-class SensorObject;
+class GoldObject;
+class UnknownBrick;
 
 // Stage 1-5: almost no ground can be trusted. The hero drops in onto ground that collapses
 // under him, the block he escapes to crumbles, coins lure him onto a second stretch that
@@ -42,7 +44,8 @@ public:
     std::string getTileMapFileName() override { return "TMX_1_5.tmx"; }
     eng::Vec2 getSaveFlagLeftBootomPoint() override { return eng::Vec2(960, 96); }
 
-    // missile and the blocks of each stretch already falling.
+    // missile, falling1 to falling4 (the blocks of each stretch already falling), block (1
+    // while the crumbling block stands), coins (left) and bricks (hidden bricks shown).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
@@ -99,5 +102,9 @@ private:
     void dropStretch(int index);
 
     GameObjectArray* groundShouldFall_[kStretches] = {};  // retained
+    // Children of the layer, kept for the dump.
+    GameObject* crumblingBlock_ = nullptr;
+    std::vector<GoldObject*> coins_;
+    std::vector<UnknownBrick*> hiddenBricks_;
     bool missileLaunched_ = false;
 };
