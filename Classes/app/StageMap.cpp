@@ -8,6 +8,7 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage1_5Scene.h"
+#include "stages/Stage3_3Scene.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, &makeScene<Stage1_5Scene>},
+        {},
+        {nullptr, nullptr, &makeScene<Stage3_3Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
