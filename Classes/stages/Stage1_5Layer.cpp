@@ -27,7 +27,7 @@ const b2Vec2 kMissileVelocity(0, 25);
 
 Stage1_5Layer::~Stage1_5Layer() {
     for (GameObjectArray*& stretch : groundShouldFall_)
-        eng::assignRetained(stretch, static_cast<GameObjectArray*>(nullptr));
+        eng::assignRetained<GameObjectArray>(stretch, nullptr);
 }
 
 void Stage1_5Layer::setGroundShouldFallArray1(GameObjectArray* array) {
