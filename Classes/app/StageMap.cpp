@@ -9,6 +9,7 @@
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage1_5Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage4_6Scene.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, &makeScene<Stage1_5Scene>},
         {},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }

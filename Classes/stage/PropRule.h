@@ -46,3 +46,15 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
     }
     return nullptr;
 }
+
+// Runs on stage the reaction of the first rule that matches the hero's touch of prop; nothing
+// when prop is no game object or no rule matches. Returns the game object, or null.
+template <class Stage, size_t N>
+GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], GameObject* player,
+                             eng::Sprite* prop, b2Contact* contact, b2Vec2 normal) {
+    auto* object = dynamic_cast<GameObject*>(prop);
+    if (!object) return nullptr;
+    if (const PropRule<Stage>* rule = findPropRule(rules, object))
+        (stage->*rule->react)(PropTouch{player, object, contact, normal});
+    return object;
+}
