@@ -8,6 +8,7 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_2Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage1_5Scene.h"
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
@@ -36,7 +37,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 1-4
             nullptr,
             // 1-5
-            nullptr,
+            &makeScene<Stage1_5Scene>,
             // 1-6
             &makeScene<Stage1_6Scene>,
         },
