@@ -7,6 +7,7 @@
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage2_1Scene.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
+        {&makeScene<Stage2_1Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
@@ -44,7 +46,9 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
+void StageMap::gotoStageGameOver() {
+    eng::Director::getInstance().replaceScene(StageGameOverScene::create());
+}
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());
