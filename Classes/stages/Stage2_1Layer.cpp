@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/SpriteBatchNode.h"
+#include "physics/B2Tool.h"
 #include "physics/BrickObject.h"
 #include "physics/FloatPlatform.h"
 #include "physics/MonsterObject.h"
@@ -328,11 +329,14 @@ void Stage2_1Layer::autoFire(float) {
 }
 
 void Stage2_1Layer::dropSpentBullets() {
-    for (GameObject* object : getPropsArray()->snapshot()) {
-        if (object->getType() != GameObject::kTypeBullet || !object->isDestroyed() || object->getBody())
+    // The frame loop has already let go of them: only the layer still holds them.
+    const std::vector<eng::Node*> children = getChildren();
+    for (eng::Node* child : children) {
+        auto* shot = dynamic_cast<GameObject*>(child);
+        if (!shot || shot->getType() != GameObject::kTypeBullet || !shot->isDestroyed() || shot->getBody())
             continue;
-        getPropsArray()->removeObject(object);
-        object->removeFromParentAndCleanup(true);
+        getPropsArray()->removeObject(shot);
+        shot->removeFromParentAndCleanup(true);
     }
 }
 
@@ -366,10 +370,7 @@ void Stage2_1Layer::runHorse() {
 
 void Stage2_1Layer::showSawFall() {
     for (GameObject* saw : thornArray_->snapshot()) {
-        if (b2Body* body = saw->getBody()) {
-            body->SetType(b2_dynamicBody);
-            body->SetAwake(true);
-        }
+        if (b2Body* body = saw->getBody()) B2Tool::makeDynamic(body);
     }
 }
 
