@@ -26,14 +26,6 @@ protected:
             layer_->PlayerWithPropsBeginContactCallback(layer_->getPlayer(), prop, nullptr, b2Vec2(0, 0));
         steps(1);
     }
-    long long count(const std::string& event, const std::string& name) const {
-        long long seen = 0;
-        for (const SeenEvent& e : events(event)) {
-            for (const auto& [key, value] : e.fields)
-                seen += key == "name" && std::get<std::string>(value) == name;
-        }
-        return seen;
-    }
 
     Stage2_1Scene* scene_ = nullptr;
     Stage2_1Layer* layer_ = nullptr;
@@ -41,16 +33,16 @@ protected:
 
 TEST_F(Stage2_1LayerTest, TwoTouchesOfTheGunInOneStepTakeItOnceAndFireOneShot) {
     touchInOneStep(layer_->getGun(), 2);
-    EXPECT_EQ(count("job", "gunHit"), 2);
-    EXPECT_EQ(count("sfx", "Audio_gold.mp3"), 1);
-    EXPECT_EQ(count("sfx", "Audio_bullet.mp3"), 1);
+    EXPECT_EQ(countNamed("job", "gunHit"), 2);
+    EXPECT_EQ(countNamed("sfx", "Audio_gold.mp3"), 1);
+    EXPECT_EQ(countNamed("sfx", "Audio_bullet.mp3"), 1);
     seconds(1.02);
-    EXPECT_EQ(count("sfx", "Audio_bullet.mp3"), 2);
+    EXPECT_EQ(countNamed("sfx", "Audio_bullet.mp3"), 2);
 }
 
 TEST_F(Stage2_1LayerTest, TwoTouchesOfTheShieldInOneStepPlayOneCoin) {
     touchInOneStep(layer_->getShield(), 2);
-    EXPECT_EQ(count("sfx", "Audio_gold.mp3"), 1);
+    EXPECT_EQ(countNamed("sfx", "Audio_gold.mp3"), 1);
     EXPECT_FALSE(layer_->getShield()->isVisible());
 }
 
@@ -59,5 +51,5 @@ TEST_F(Stage2_1LayerTest, TheSawWallIsBuiltOnceHoweverOftenItsJobRuns) {
     layer_->showSawWall();
     layer_->showSawWall();
     EXPECT_EQ(layer_->getChildrenCount(), nodes + 2);
-    EXPECT_EQ(count("sfx", "Audio_gear.mp3"), 1);
+    EXPECT_EQ(countNamed("sfx", "Audio_gear.mp3"), 1);
 }

@@ -153,7 +153,6 @@ public:
     static constexpr int kTileMapZOrder = -6;
     static constexpr int kGoalZOrder = 10;
     static constexpr int kPlayerZOrder = 11;
-    static constexpr int kSaveFlagType = 16;
 
 protected:
     PlatformStageLayer();

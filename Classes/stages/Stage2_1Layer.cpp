@@ -237,7 +237,8 @@ void Stage2_1Layer::setViewpointCenter(eng::Vec2 p) {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage2_1Layer::Rule* Stage2_1Layer::ruleFor(const eng::Sprite* prop) {
+void Stage2_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeSensor, kGunTag, kGunTag, &Stage2_1Layer::onGun},
         {GameObject::kTypeSensor, kShieldTag, kShieldTag, &Stage2_1Layer::onShield},
@@ -252,17 +253,7 @@ const Stage2_1Layer::Rule* Stage2_1Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeThorny, 0, kLastStageTag, &Stage2_1Layer::onDeadly},
         {GameObject::kTypeMonster, 0, kLastStageTag, &Stage2_1Layer::onDeadly},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage2_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
