@@ -365,24 +365,23 @@ void Stage2_1Layer::showSawFall() {
     }
 }
 
-void Stage2_1Layer::moveFloat(FloatPlatform* platform, b2BodyType type, b2Vec2 velocity) {
-    b2Body* body = platform ? platform->getBody() : nullptr;
-    if (!body) return;
-    body->SetType(type);
-    body->SetLinearVelocity(velocity);
-    body->SetAwake(true);
+void Stage2_1Layer::dropFloat(FloatPlatform* platform) {
+    if (b2Body* body = platform ? platform->getBody() : nullptr) B2Tool::makeDynamic(body);
 }
 
 void Stage2_1Layer::float1Touch() {
-    moveFloat(float1_, b2_dynamicBody, b2Vec2(0, 0));
+    dropFloat(float1_);
 }
 
 void Stage2_1Layer::float2Touch() {
-    if (!isGameOver()) moveFloat(float2_, b2_kinematicBody, kFloat2Velocity);
+    b2Body* body = float2_ ? float2_->getBody() : nullptr;
+    if (!body || isGameOver()) return;
+    body->SetType(b2_kinematicBody);
+    body->SetLinearVelocity(kFloat2Velocity);
 }
 
 void Stage2_1Layer::float3Touch() {
-    moveFloat(float3_, b2_dynamicBody, b2Vec2(0, 0));
+    dropFloat(float3_);
 }
 
 void Stage2_1Layer::brokenBrickDestroy() {

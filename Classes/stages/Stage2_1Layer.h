@@ -113,8 +113,8 @@ private:
     // A row of saws, in a batch of their own.
     std::vector<ThornyObject*> addSawRow(const SawRow& row);
     FloatPlatform* addFloat(eng::Vec2 corner, int tag);
-    // Sets platform's body to type (it falls or rises from now on).
-    static void moveFloat(FloatPlatform* platform, b2BodyType type, b2Vec2 velocity);
+    // The platform falls from now on; a landing on it while it falls changes nothing.
+    static void dropFloat(FloatPlatform* platform);
     // Shots that have left the stage go from the layer too, so the node count stays flat
     // however long the gun fires.
     void dropSpentBullets();
