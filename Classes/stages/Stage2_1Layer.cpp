@@ -6,7 +6,6 @@
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/SpriteBatchNode.h"
 #include "physics/B2Tool.h"
 #include "physics/BrickObject.h"
@@ -47,8 +46,8 @@ const eng::Vec2 kSawWall[] = {{1248, 240}, {1248, 288}};
 
 }  // namespace
 
-// count saws from firstX, step apart, each with its lower-left (or, when hanging, upper-left)
-// corner at height y.
+// count saws from firstX on, step apart, each with its lower-left corner at height y (its
+// upper-left one when it hangs).
 struct Stage2_1Layer::SawRow {
     const char* image;
     float firstX;

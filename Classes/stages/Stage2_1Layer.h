@@ -74,6 +74,7 @@ public:
     void runHorse();
     // The saws under the corridor drop.
     void showSawFall();
+    // Float 1 and float 3 fall under the hero.
     void float1Touch();
     // Float 2 rises into the ceiling saws, without end.
     void float2Touch();
