@@ -79,6 +79,12 @@ long long fallenBlocks(const GameObjectArray* blocks) {
     return fallen;
 }
 
+// The floors' arrays hold ground blocks only.
+void dropAll(const GameObjectArray* blocks) {
+    if (!blocks) return;
+    for (GameObject* block : *blocks) static_cast<GroundObject*>(block)->fall();
+}
+
 double xOf(const GameObject* object) {
     return object && !object->isDestroyed() ? object->getPositionX() : -1.0;
 }
@@ -344,13 +350,11 @@ void Stage2_5Layer::showMissile1(float) {
 }
 
 void Stage2_5Layer::ground1Fall() {
-    if (!groundShouldFallArray1_) return;
-    for (GameObject* block : *groundShouldFallArray1_) static_cast<GroundObject*>(block)->fall();
+    dropAll(groundShouldFallArray1_);
 }
 
 void Stage2_5Layer::ground2Fall() {
-    if (!groundShouldFallArray2_) return;
-    for (GameObject* block : *groundShouldFallArray2_) static_cast<GroundObject*>(block)->fall();
+    dropAll(groundShouldFallArray2_);
 }
 
 void Stage2_5Layer::showSlime() {
