@@ -64,9 +64,10 @@ protected:
     std::vector<std::string> sounds_;
     std::vector<std::string> logs_;
 
-private:
+    // Sizes object, centres it at centre and puts it in the layer and the props array.
     void placeObject(GameObject* object, const eng::Vec2& centre, const eng::Size& size);
 
+private:
     int traceObserver_ = 0;
     size_t nodesAtStart_ = 0;
     std::vector<std::string> savedSearchPaths_;

@@ -215,8 +215,8 @@ TEST_F(PlatformStageSceneTest, DumpsShowTheHeroTheScoreAndTheSavePoint) {
     std::vector<std::string> keys;
     for (const auto& field : fields) keys.push_back(field.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"x", "y", "vx", "vy", "air", "dead", "control", "onfoot", "iq",
-                                              "props", "save_x", "save_y", "view_x", "view_y", "scene_nodes",
-                                              "func"}));
+                                              "props", "save_x", "save_y", "view_x", "view_y", "layer_nodes",
+                                              "scene_nodes", "func"}));
 }
 
 TEST_F(PlatformStageSceneTest, TheKeyFlagFollowsTheLastStageLayerBuilt) {

@@ -193,10 +193,16 @@ TEST_F(PropsTest, GroundFallsOnlyWithABody) {
     GroundObject* loose = GroundObject::create();
     loose->fall();
     EXPECT_EQ(loose->getBody(), nullptr);
-    GroundObject* ground = addObject<GroundObject>(eng::Vec2(240, 24), eng::Size(48, 48));
-    ground->fall();
+    GroundObject* box = addObject<GroundObject>(eng::Vec2(240, 24), eng::Size(48, 48));
+    // Stages build falling ground as edge outlines, which have no mass of their own.
+    GroundObject* outline = GroundObject::create();
+    placeObject(outline, eng::Vec2(480, 24), eng::Size(48, 48));
+    outline->createBox2dObjectWithEdgeShape(world_, -1, -1);
+    box->fall();
+    outline->fall();
     frames(30);
-    EXPECT_LT(ground->getPositionY(), 24 - 100);
+    EXPECT_LT(box->getPositionY(), 24 - 100);
+    EXPECT_LT(outline->getPositionY(), 24 - 100);
 }
 
 TEST_F(PropsTest, CoinIsPickedUpWithItsSound) {

@@ -48,6 +48,7 @@ void StageProbe::addDumpFields(eng::TraceFields& fields) {
     if (layer) {
         fields.emplace_back("view_x", double(layer->getPositionX()));
         fields.emplace_back("view_y", double(layer->getPositionY()));
+        fields.emplace_back("layer_nodes", static_cast<long long>(layer->getChildren().size()));
     }
     fields.emplace_back("scene_nodes", static_cast<long long>(scene->getChildren().size()));
     if (const DPadLayer* dpad = scene->getDPadLayer()) {

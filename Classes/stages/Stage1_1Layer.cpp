@@ -18,16 +18,21 @@
 
 namespace {
 
-constexpr int kBrickType = 5;
-constexpr int kThornyType = 6;
-constexpr int kSensorType = 8;
-constexpr int kBulletType = 9;
-
-constexpr int kHelloBlockTag = 0;
-constexpr int kCloudTag = 2;
-constexpr int kQuestionBrickTag = 3;
-constexpr int kMissileTag = 7;
-constexpr int kNoTag = kLastStageTag;
+// Stage tags of this stage's props.
+enum StageTag : int {
+    kHelloBlockTag = 0,
+    kHelloTriggerTag = 1,
+    kCloudTag = 2,
+    kQuestionBrickTag = 3,
+    kLawnTag = 4,
+    kKeyTag = 5,
+    kMissileTriggerTag = 6,
+    kMissileTag = 7,
+    kFirstLetterTag = 8,
+    kLastLetterTag = 12,
+    kGroundTriggerTag = 13,
+    kNoTag = kLastStageTag,
+};
 
 constexpr int kPropZOrder = 10;
 constexpr int kTeethZOrder = 9;
@@ -73,20 +78,21 @@ void Stage1_1Layer::initStageProps() {
     PlatformStageLayer::initStageProps();
     addBrick(eng::Vec2(144, 192), kQuestionBrickTag, false);
     addBrick(eng::Vec2(456, 192), kNoTag, true);
-    addSensor(eng::Rect(288, 96, 40, 96), 1);
-    if ((cloud1_ = addThorn("Cloud_normal.png", eng::Vec2(480, 384), kCloudTag, 0))) cloud1_->setSensor(true);
-    addSensor(eng::Rect(720, 96, 72, 24), 4);
-    if (SensorObject* key = addSensor(eng::Rect(864, 240, 48, 96), 5)) {
+    addSensor(eng::Rect(288, 96, 40, 96), kHelloTriggerTag);
+    setCloud1(addThorn("Cloud_normal.png", eng::Vec2(480, 384), kCloudTag, 0));
+    if (cloud1_) cloud1_->setSensor(true);
+    addSensor(eng::Rect(720, 96, 72, 24), kLawnTag);
+    if (SensorObject* key = addSensor(eng::Rect(864, 240, 48, 96), kKeyTag)) {
         key->initWithFile("Key_48x48.png");
         key->setLeftBottomPostion(eng::Vec2(864, 240));
     }
     addBrick(eng::Vec2(1248, 336), kNoTag, true);
     for (int i = 0; kMessage[i]; ++i) {
         const eng::Vec2 corner(kFirstMessageBrick.x + kBrickWidth * float(i), kFirstMessageBrick.y);
-        if (UnknownBrick* brick = addBrick(corner, 8 + i, true)) brick->setLetter(kMessage[i]);
+        if (UnknownBrick* brick = addBrick(corner, kFirstLetterTag + i, true)) brick->setLetter(kMessage[i]);
     }
-    addSensor(eng::Rect(1512, 240, 48, 240), 6);
-    addSensor(eng::Rect(1680, 96, 48, 5), 13);
+    addSensor(eng::Rect(1512, 240, 48, 240), kMissileTriggerTag);
+    addSensor(eng::Rect(1680, 96, 48, 5), kGroundTriggerTag);
     for (const eng::Vec2& centre : kGroundBlockCentres) {
         GroundObject* ground = GroundObject::create();
         if (!ground) continue;
@@ -166,17 +172,19 @@ void Stage1_1Layer::onExit() {
 
 const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
     static const Rule kRules[] = {
-        {kBrickType, kQuestionBrickTag, kQuestionBrickTag, &Stage1_1Layer::onQuestionBrick},
-        {kBrickType, 8, 12, &Stage1_1Layer::onMessageBrick},
-        {kSensorType, 1, 1, &Stage1_1Layer::onHelloTrigger},
-        {kSensorType, 4, 4, &Stage1_1Layer::onLawn},
-        {kSensorType, 5, 5, &Stage1_1Layer::onKey},
-        {kSensorType, 6, 6, &Stage1_1Layer::onMissileTrigger},
-        {kSensorType, 13, 13, &Stage1_1Layer::onGroundTrigger},
-        {kThornyType, kHelloBlockTag, kHelloBlockTag, &Stage1_1Layer::onHelloBlock},
-        {kThornyType, kCloudTag, kCloudTag, &Stage1_1Layer::onCloud},
-        {kThornyType, 0, kLastStageTag, &Stage1_1Layer::onSaw},
-        {kBulletType, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
+        {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag,
+         &Stage1_1Layer::onQuestionBrick},
+        {GameObject::kTypeUnknownBrick, kFirstLetterTag, kLastLetterTag, &Stage1_1Layer::onMessageBrick},
+        {GameObject::kTypeSensor, kHelloTriggerTag, kHelloTriggerTag, &Stage1_1Layer::onHelloTrigger},
+        {GameObject::kTypeSensor, kLawnTag, kLawnTag, &Stage1_1Layer::onLawn},
+        {GameObject::kTypeSensor, kKeyTag, kKeyTag, &Stage1_1Layer::onKey},
+        {GameObject::kTypeSensor, kMissileTriggerTag, kMissileTriggerTag, &Stage1_1Layer::onMissileTrigger},
+        {GameObject::kTypeSensor, kGroundTriggerTag, kGroundTriggerTag, &Stage1_1Layer::onGroundTrigger},
+        {GameObject::kTypeThorny, kHelloBlockTag, kHelloBlockTag, &Stage1_1Layer::onHelloBlock},
+        {GameObject::kTypeThorny, kCloudTag, kCloudTag, &Stage1_1Layer::onCloud},
+        // The saw walls, and any other thorn.
+        {GameObject::kTypeThorny, 0, kLastStageTag, &Stage1_1Layer::onSaw},
+        {GameObject::kTypeBullet, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
     };
     return findPropRule(kRules, prop);
 }
@@ -187,7 +195,7 @@ void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
         if (const Rule* rule = ruleFor(object))
             (this->*rule->react)(PropTouch{player, object, contact, normal});
         // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == kSensorType) object->setTriggered(true);
+        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
     }
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
