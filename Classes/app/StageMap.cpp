@@ -7,6 +7,7 @@
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage1_4Scene.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ PlatformStageScene* makeScene() {
 // Each stage's scene, world by world; a stage gets its line when its scene class lands.
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
-        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
+        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, &makeScene<Stage1_4Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }

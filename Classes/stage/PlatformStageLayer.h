@@ -145,6 +145,8 @@ public:
     // --- state ---------------------------------------------------------------------------
     Player* getPlayer() const { return player_; }
     b2World* getWorld() const { return world_; }
+    // The world's one listener; stages append their own listeners to it in initListener.
+    ContactListener* getContactListener() const { return contactListener_; }
     eng::TMXTiledMap* getTileMap() const { return tileMap_; }
     // The map in points; the screen's size when the map could not be read.
     eng::Size getMapSize() const;

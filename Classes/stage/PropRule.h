@@ -20,6 +20,10 @@ inline int stageTagOf(const eng::Node* node) {
     return node->getTag() & 0xFFFF;
 }
 constexpr int kLastStageTag = 0xFFFF;
+// Numbers node for the stage's rules, keeping its object type in the upper 16 bits.
+inline void setStageTag(eng::Node* node, int tag) {
+    node->setTag((GameObject::typeOf(node) << 16) | (tag & 0xFFFF));
+}
 
 // One line of a stage's contact rules: a prop of this object type whose stage tag lies in
 // [firstTag, lastTag] gets react. A stage keeps its rules as a table of these, so what each
