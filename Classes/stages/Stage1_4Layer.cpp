@@ -420,8 +420,6 @@ void Stage1_4Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("slime_started", slimeStarted_);
     fields.emplace_back("flower", flower_ != nullptr);
     fields.emplace_back("hello", std::string(helloBlock_ && helloBlock_->getTriggered() ? "teeth" : "smile"));
-    if (slime_) {
-        fields.emplace_back("slime_x", double(slime_->getPositionX() - slime_->getContentSize().width / 2));
-        fields.emplace_back("slime_y", double(slime_->getPositionY() - slime_->getContentSize().height / 2));
-    }
+    const char* slime = !slime_ ? "none" : slime_->isDestroyed() ? "gone" : slime_->isWalking() ? "walking" : "sitting";
+    fields.emplace_back("slime", std::string(slime));
 }

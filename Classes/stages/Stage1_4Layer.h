@@ -65,7 +65,8 @@ public:
     std::string getTileMapFileName() override { return "TMX_1_4.tmx"; }
     eng::Vec2 getSaveFlagLeftBootomPoint() override { return eng::Vec2(1296, 96); }
 
-    // upper_fallen, missiles_fired, slime_started, flower, hello (its face), slime_x, slime_y.
+    // upper_fallen, missiles_fired, slime_started, flower, hello (smile or teeth) and slime
+    // (sitting, walking or gone).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue (each one safe to run twice) -----------------------
