@@ -419,7 +419,10 @@ void Stage1_4Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("missiles_fired", missilesFired_);
     fields.emplace_back("slime_started", slimeStarted_);
     fields.emplace_back("flower", flower_ != nullptr);
-    fields.emplace_back("hello", std::string(helloBlock_ && helloBlock_->getTriggered() ? "teeth" : "smile"));
-    const char* slime = !slime_ ? "none" : slime_->isDestroyed() ? "gone" : slime_->isWalking() ? "walking" : "sitting";
-    fields.emplace_back("slime", std::string(slime));
+    if (helloBlock_) fields.emplace_back("hello_image", helloBlock_->getImageName());
+    if (!slime_) return;
+    fields.emplace_back("slime", std::string(slime_->isDestroyed() ? "gone" : slime_->isWalking() ? "walking" : "sitting"));
+    fields.emplace_back("slime_image", slime_->getImageName());
+    fields.emplace_back("slime_y", double(slime_->getPositionY() - slime_->getContentSize().height / 2));
+    fields.emplace_back("slime_air", static_cast<long long>(slime_->getAirState()));
 }

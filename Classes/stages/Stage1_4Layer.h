@@ -65,8 +65,9 @@ public:
     std::string getTileMapFileName() override { return "TMX_1_4.tmx"; }
     eng::Vec2 getSaveFlagLeftBootomPoint() override { return eng::Vec2(1296, 96); }
 
-    // upper_fallen, missiles_fired, slime_started, flower, hello (smile or teeth) and slime
-    // (sitting, walking or gone).
+    // upper_fallen, missiles_fired, slime_started, flower, hello_image, and the slime's state
+    // (sitting, walking or gone), slime_image, slime_y (its lower edge)
+    // and slime_air.
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue (each one safe to run twice) -----------------------
