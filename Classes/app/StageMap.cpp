@@ -45,7 +45,9 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
+void StageMap::gotoStageGameOver() {
+    eng::Director::getInstance().replaceScene(StageGameOverScene::create());
+}
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());

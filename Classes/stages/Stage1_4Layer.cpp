@@ -128,7 +128,8 @@ void Stage1_4Layer::placeBricksAndSensors() {
     eng::SpriteBatchNode* bricks = addBatch("Brick.png");
     setUpperPlatformArray(GameObjectArray::create(kUpperRowBricks));
     for (int k = 0; k < kUpperRowBricks; ++k) {
-        GameObject* brick = addBatchedBrick(bricks, kUpperRow + eng::Vec2(kBrickSide * float(k), 0), kUpperRowTag);
+        GameObject* brick =
+            addBatchedBrick(bricks, kUpperRow + eng::Vec2(kBrickSide * float(k), 0), kUpperRowTag);
         if (!brick) continue;
         getPropsArray()->addObject(brick);
         upperPlatformArray_->addObject(brick);
@@ -239,10 +240,12 @@ void Stage1_4Layer::addGroundColumn(GroundObjectArray* array, float x) {
 
 const Stage1_4Layer::Rule* Stage1_4Layer::ruleFor(const eng::Sprite* prop) {
     static const Rule kRules[] = {
-        {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag, &Stage1_4Layer::onQuestionBrick},
+        {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag,
+         &Stage1_4Layer::onQuestionBrick},
         {GameObject::kTypeStageProp, kUpperRowTag, kUpperRowTag, &Stage1_4Layer::onUpperRow},
         {GameObject::kTypeStageProp, kMiddleBrickTag, kMiddleBrickTag, &Stage1_4Layer::onMiddleBrick},
-        {GameObject::kTypeSensor, kUpperFallSensorTag, kUpperFallSensorTag, &Stage1_4Layer::onUpperFallSensor},
+        {GameObject::kTypeSensor, kUpperFallSensorTag, kUpperFallSensorTag,
+         &Stage1_4Layer::onUpperFallSensor},
         {GameObject::kTypeSensor, kHelloGroundSensorTag, kHelloGroundSensorTag,
          &Stage1_4Layer::onHelloGroundSensor},
         {GameObject::kTypeSensor, kGroundSensorTag, kGroundSensorTag, &Stage1_4Layer::onGroundSensor},
@@ -352,7 +355,8 @@ void Stage1_4Layer::onFlowerAppear() {
 
 void Stage1_4Layer::brick1Destroy() {
     Player* hero = getPlayer();
-    if (unknownBrick1_) unknownBrick1_->broken(getPropsArray(), hero ? hero->getObjectOnFoot() : nullptr, 0.2f);
+    if (unknownBrick1_)
+        unknownBrick1_->broken(getPropsArray(), hero ? hero->getObjectOnFoot() : nullptr, 0.2f);
 }
 
 void Stage1_4Layer::helloKnock() {
@@ -421,7 +425,9 @@ void Stage1_4Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("flower", flower_ != nullptr);
     if (helloBlock_) fields.emplace_back("hello_image", helloBlock_->getImageName());
     if (!slime_) return;
-    fields.emplace_back("slime", std::string(slime_->isDestroyed() ? "gone" : slime_->isWalking() ? "walking" : "sitting"));
+    fields.emplace_back("slime", std::string(slime_->isDestroyed() ? "gone"
+                                             : slime_->isWalking() ? "walking"
+                                                                   : "sitting"));
     fields.emplace_back("slime_image", slime_->getImageName());
     fields.emplace_back("slime_y", double(slime_->getPositionY() - slime_->getContentSize().height / 2));
     fields.emplace_back("slime_air", static_cast<long long>(slime_->getAirState()));

@@ -134,7 +134,7 @@ private:
     GameObject* helloBlock_ = nullptr;
     GameObject* flower_ = nullptr;
     SlimeObject* slime_ = nullptr;
-    GameObjectArray* upperPlatformArray_ = nullptr;    // retained
+    GameObjectArray* upperPlatformArray_ = nullptr;        // retained
     GroundObjectArray* groundShouldFallArray1_ = nullptr;  // retained
     GroundObjectArray* groundShouldFallArray_ = nullptr;   // retained
     bool upperFallen_ = false;
