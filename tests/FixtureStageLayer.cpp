@@ -30,7 +30,7 @@ void FixtureStageLayer::initStageProps() {
 void FixtureStageLayer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                             b2Contact* contact, b2Vec2 normal) {
     auto* object = dynamic_cast<GameObject*>(prop);
-    if (GameObject::typeOf(prop) == kSensorType && object && !object->getTriggered()) {
+    if (GameObject::typeOf(prop) == GameObject::kTypeSensor && object && !object->getTriggered()) {
         addCachedJob(cache_job(FixtureStageLayer::sensorJob));
     }
     StageLayerTemplate::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);

@@ -11,11 +11,13 @@
 #include "RecordingHost.h"
 #include "app/GameConfig.h"
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 #include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "menus/StageSelectLayer.h"
@@ -30,6 +32,8 @@ class MenuScreensTest : public HostFixture<RecordingHost> {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
+        searchPaths_ = eng::FileUtils::getInstance().getSearchPaths();
+        eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
         eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
         observer_ = eng::Trace::getInstance().addObserver(
             [this](const std::string& ev, const eng::TraceFields& fields) {
@@ -50,18 +54,21 @@ protected:
         eng::AutoreleasePool::getInstance().drain();
         // The stage numbers are font labels; fontconfig is let go like at exit.
         eng::FontLibrary::getInstance().closeAll();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::FileUtils::getInstance().setSearchPaths(searchPaths_);
         Stage3_3Layer::m_bNeedKeyInHomePage = false;
         Stage3_3Layer::m_bActivatedRightKey = false;
         HostFixture::TearDown();
     }
 
-    // Builds a screen `builds` times; per build 'A' when it asked for an advert, '.' otherwise.
+    // Builds a screen `builds` times; per build 'A' when it asked for an advert, '.' otherwise,
+    // each after a '-' when the screen could not be made.
     template <typename Screen>
     std::string adverts(int builds) {
         std::string pattern;
         for (int i = 0; i < builds; ++i) {
             events_.clear();
-            EXPECT_NE(Screen::create(), nullptr);
+            if (!Screen::create()) pattern += '-';
             bool asked = false;
             for (const std::string& event : events_)
                 asked = asked || event.find("showInterstitialAd") != std::string::npos;
@@ -73,6 +80,7 @@ protected:
 
     std::vector<std::string> events_;
     int observer_ = 0;
+    std::vector<std::string> searchPaths_;
 };
 
 TEST_F(MenuScreensTest, EveryKthBuildOfAScreenAsksForAnAdvert) {
@@ -89,6 +97,14 @@ TEST_F(MenuScreensTest, EveryKthBuildOfAScreenAsksForAnAdvert) {
         EXPECT_EQ(adverts<StageSelectScene>(6), c.pattern) << "selection, threshold " << c.threshold;
         EXPECT_EQ(GameConfig::getInstance()->getHomeNum(), 0);
     }
+}
+
+TEST_F(MenuScreensTest, LostButtonPicturesLeaveNoScreenButTheSelectionStillCounts) {
+    GameConfig::getInstance()->initOnlineKey(100, 1, 1, 100, 100);
+    eng::FileUtils::getInstance().setSearchPaths({"/nonexistent/gullible-resources"});
+    EXPECT_EQ(adverts<StartupScene>(1), "-.");
+    EXPECT_EQ(adverts<StageSelectScene>(1), "-A");
+    EXPECT_TRUE(StageSelectLayer::sFirstVisit);
 }
 
 TEST_F(MenuScreensTest, ThePosterIsChosenAtBuildAndTheTapReadsTheFlagAgain) {

@@ -3,7 +3,6 @@
 #include "FixtureStageLayer.h"
 #include "FixtureStageScene.h"
 #include "StageTestBed.h"
-#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
@@ -158,21 +157,6 @@ TEST_F(PlatformStageLayerTest, AJobQueuedWhileTheQueueRunsIsDroppedWithIt) {
     EXPECT_EQ(layer()->getCachedJobCount(), 0u);
 }
 
-TEST_F(PlatformStageLayerTest, SceneOverlaysOfALifeGoWithItsLayer) {
-    start();
-    eng::Node* countdown = eng::Node::create();
-    layer()->addSceneOverlay(countdown, 14);
-    countdown->runAction(eng::DelayTime::create(5));
-    countdown->retain();
-    EXPECT_EQ(countdown->getParent(), scene);
-    dropIntoTheVoid();
-    seconds(1.5);
-    replay();
-    EXPECT_EQ(countdown->getParent(), nullptr);
-    EXPECT_EQ(countdown->getNumberOfRunningActions(), 0u) << "removed with clean-up";
-    countdown->release();
-}
-
 TEST_F(PlatformStageLayerTest, AHiddenBrickLetsTheHeroThroughExceptFromBelow) {
     FixtureStageLayer::config.hiddenBricks = {{eng::Vec2(480, kFloorTop)}, {eng::Vec2(240, 170)}};
     start();
@@ -224,21 +208,32 @@ TEST_F(PlatformStageLayerTest, TheViewFollowsTheHeroInsideTheMap) {
 
 TEST_F(PlatformStageLayerTest, PropsFarOutsideTheMapAreDestroyedThenDroppedButNotFreed) {
     start();
-    GameObject* stray = GameObject::create();
-    stray->initWithFile("BrickChip.png");
-    stray->setPosition(eng::Vec2(500, 300));
-    stray->createBox2dObjectWithPolyShape(layer()->getWorld(), -1, -1);
-    layer()->addChild(stray);
-    layer()->getPropsArray()->addObject(stray);
-    stray->getBody()->SetTransform(B2Tool::toMeters(eng::Vec2(960 + 1001, 300)), 0);
-    // The sprite follows its body after the step; the next frame's band check sees it out.
-    steps(2);
-    EXPECT_TRUE(stray->isDestroyed());
-    EXPECT_EQ(stray->getBody(), nullptr);
-    EXPECT_TRUE(layer()->getPropsArray()->containsObject(stray));
-    steps(1);
-    EXPECT_FALSE(layer()->getPropsArray()->containsObject(stray));
-    EXPECT_EQ(stray->getParent(), layer()) << "stage members may still point at it";
+    // The map is 960 x 480: the band reaches 1000 points beyond its sides and below it, and up
+    // to twice its height.
+    const struct {
+        eng::Vec2 at;
+        bool gone;
+    } cases[] = {
+        {{-1001, 300}, true}, {{960 + 1001, 300}, true}, {{500, -1001}, true}, {{500, 961}, true},
+        {{-999, 300}, false}, {{960 + 999, 300}, false}, {{500, 959}, false},
+    };
+    for (const auto& c : cases) {
+        GameObject* stray = GameObject::create();
+        stray->initWithFile("BrickChip.png");
+        stray->setPosition(eng::Vec2(500, 300));
+        stray->createBox2dObjectWithPolyShape(layer()->getWorld(), -1, -1);
+        layer()->addChild(stray);
+        layer()->getPropsArray()->addObject(stray);
+        stray->getBody()->SetTransform(B2Tool::toMeters(c.at), 0);
+        // The sprite follows its body after the step; the next frame's band check sees it out.
+        steps(2);
+        EXPECT_EQ(stray->isDestroyed(), c.gone) << c.at.x << ", " << c.at.y;
+        EXPECT_TRUE(layer()->getPropsArray()->containsObject(stray));
+        steps(1);
+        EXPECT_EQ(layer()->getPropsArray()->containsObject(stray), !c.gone) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(stray->getParent(), layer()) << "stage members may still point at it";
+        layer()->getPropsArray()->removeObject(stray);
+    }
 }
 
 TEST_F(PlatformStageLayerTest, TheBrickBurstThrowsFourChipsThatFallThroughTheGround) {
@@ -266,7 +261,7 @@ TEST_F(PlatformStageLayerTest, BulletsFlyTheWayTheHeroFaces) {
     }
 }
 
-TEST_F(PlatformStageLayerTest, AStalledFrameStepsTheWorldAtMostATwentiethOfASecondAndNoFrameStepsBackwards) {
+TEST_F(PlatformStageLayerTest, AStalledFrameStepsTheWorldAtMostAThirtiethOfASecondAndNoFrameStepsBackwards) {
     EXPECT_FLOAT_EQ(PlatformStageLayer::worldStepFor(1.0f / 60), 1.0f / 60);
     EXPECT_FLOAT_EQ(PlatformStageLayer::worldStepFor(2.5f), 1.0f / 30);
     EXPECT_EQ(PlatformStageLayer::worldStepFor(0), 0);

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(Stage1_3LayerTest, SlimeReachedByTwoShotsBeforeItsRemovalCountsOnce) {
-    GameObject* slime = firstOfType(Stage1_3Layer::kSlimeType);
+    GameObject* slime = firstOfType(GameObject::kTypeSlime);
     ASSERT_NE(slime, nullptr);
     shoot(slime);
     shoot(slime);
@@ -71,7 +71,7 @@ TEST_F(Stage1_3LayerTest, SlimeReachedByTwoShotsBeforeItsRemovalCountsOnce) {
 TEST_F(Stage1_3LayerTest, TwentyFiveShotSlimesWinWhateverTheClock) {
     std::vector<GameObject*> slimes;
     for (GameObject* object : layer->getPropsArray()->snapshot()) {
-        if (object->getType() == Stage1_3Layer::kSlimeType) slimes.push_back(object);
+        if (object->getType() == GameObject::kTypeSlime) slimes.push_back(object);
     }
     ASSERT_EQ(slimes.size(), 25u);
     for (GameObject* slime : slimes) shoot(slime);

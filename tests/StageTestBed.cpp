@@ -64,6 +64,7 @@ void StageTestBed::resetEngine() {
 
 void StageTestBed::SetUp() {
     resetEngine();
+    nodesAtStart_ = eng::Node::liveCount();
     GameConfig::destroy();
     std::string pattern = (std::filesystem::temp_directory_path() / "gullible-stage-XXXXXX").string();
     folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
@@ -84,6 +85,7 @@ void StageTestBed::SetUp() {
 
 void StageTestBed::TearDown() {
     resetEngine();
+    EXPECT_EQ(eng::Node::liveCount(), nodesAtStart_) << "nodes outlived the stage";
     eng::FontLibrary::getInstance().closeAll();
     eng::Trace::getInstance().removeObserver(observer_);
     eng::setLogSink(nullptr);

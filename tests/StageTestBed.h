@@ -50,4 +50,5 @@ private:
     std::vector<std::string> savedSearchPaths_;
     std::vector<SeenEvent> seen_;
     int observer_ = 0;
+    size_t nodesAtStart_ = 0;
 };

@@ -8,6 +8,9 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage1_4Scene.h"
+#include "stages/Stage2_3Scene.h"
+#include "stages/Stage3_3Scene.h"
+#include "stages/Stage4_6Scene.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, &makeScene<Stage1_4Scene>},
+        {nullptr, nullptr, &makeScene<Stage2_3Scene>},
+        {nullptr, nullptr, &makeScene<Stage3_3Scene>},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }

@@ -14,6 +14,7 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "menus/MenuButton.h"
 #include "menus/StageSelectFrameSprite.h"
 #include "menus/StartupScene.h"
 #include "menus/SubStageItem.h"
@@ -38,39 +39,41 @@ long long builtLayers = 0;
 
 }  // namespace
 
-StageSelectLayer::~StageSelectLayer() {
-    eng::Trace::getInstance().removeDumpProvider(dumpProviderId_);
-}
-
 bool StageSelectLayer::init() {
     const bool built = eng::Layer::init() && buildLayout();
     // Every build counts towards an advert, a failed one too.
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Select);
     if (built) {
         visit_ = ++builtLayers;
-        dumpProviderId_ = eng::Trace::getInstance().addDumpProvider(
-            [this](eng::TraceFields& fields) { dumpState(fields); });
+        dump_.set([this](eng::TraceFields& fields) { dumpState(fields); });
     }
     return built;
 }
 
 bool StageSelectLayer::buildLayout() {
     const eng::Size window = eng::Director::getInstance().getWinSize();
-    const float width = window.width;
-
-    eng::LayerColor* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), width, window.height);
+    eng::LayerColor* white =
+        eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), window.width, window.height);
     white->setPosition(0, 0);
     addChild(white, 0);
     eng::Sprite* background = eng::Sprite::create("StageSelector_bkg_gray.jpg");
-    background->setPosition(width / 2, window.height / 2);
+    background->setPosition(window.width / 2, window.height / 2);
     addChild(background, 1);
 
+    addPages(window);
+    if (!addButtons(window)) return false;
+    setKeypadEnabled(true);
+    openPage(window.width);
+    return true;
+}
+
+void StageSelectLayer::addPages(const eng::Size& window) {
     eng::Layer* scroll = eng::Layer::create();
     setScrollLayer(scroll);
-    scroll->setContentSize(eng::Size(kPages * width, window.height));
+    scroll->setContentSize(eng::Size(kPages * window.width, window.height));
     scroll->setPosition(0, 0);
     addChild(scroll, 1);
-    setContentSize(eng::Size(kPages * width, window.height));
+    setContentSize(eng::Size(kPages * window.width, window.height));
 
     for (int page = 0; page < kPages; ++page) {
         StageSelectFrameSprite* card =
@@ -80,10 +83,12 @@ bool StageSelectLayer::buildLayout() {
             ENG_LOG_ERROR("stage selection: the card of world %d could not be made", page + 1);
             continue;
         }
-        card->setPosition(width / 2 + page * width, window.height / 2);
+        card->setPosition(window.width / 2 + page * window.width, window.height / 2);
         scroll->addChild(card, 1);
     }
+}
 
+bool StageSelectLayer::addButtons(const eng::Size& window) {
     eng::Menu* buttons = eng::Menu::create();
     buttons->setPosition(0, 0);
     addChild(buttons, 2);
@@ -91,32 +96,30 @@ bool StageSelectLayer::buildLayout() {
         makeThumb("StageSelect_moveleft.png", "StageSelect_moveleft_pressed.png", kLeftThumbTag, 77));
     buttons->addChild(getLeftThumb());
     setRightThumb(makeThumb("StageSelect_moveright.png", "StageSelect_moveright_pressed.png", kRightThumbTag,
-                            width - 77));
+                            window.width - 77));
     buttons->addChild(getRightThumb());
 
-    eng::MenuItemImage* back = eng::MenuItemImage::create("Thumb_back.png", "Thumb_back_pressed.png", this,
-                                                          menu_selector(StageSelectLayer::menuBackCallback));
-    if (!back) {
-        ENG_LOG_ERROR("stage selection: the back button could not be made");
-        return false;
-    }
+    eng::MenuItemImage* back = MenuButton::create("Thumb_back.png", "Thumb_back_pressed.png", this,
+                                                  menu_selector(StageSelectLayer::menuBackCallback));
+    if (!back) return false;
     back->setPosition(35, window.height - 30 - 5);
     buttons->addChild(back);
-    setKeypadEnabled(true);
+    return true;
+}
 
+void StageSelectLayer::openPage(float pageWidth) {
     if (sFirstVisit) {
         sFirstVisit = false;
         // A damaged store may hold a world below 1; the strip has pages 0 to 3 only.
         const int reached = eng::UserDefault::getInstance().getIntegerForKey("Played_To_Big", 1);
         sCurrentIndex = float(std::clamp(reached, 1, kPages) - 1);
     }
-    scroll->setPositionX(-sCurrentIndex * width);
+    getScrollLayer()->setPositionX(-sCurrentIndex * pageWidth);
     if (sCurrentIndex == 0) {
         getLeftThumb()->setEnabled(false);
     } else if (sCurrentIndex == kPages - 1) {
         getRightThumb()->setEnabled(false);
     }
-    return true;
 }
 
 eng::MenuItemSprite* StageSelectLayer::makeThumb(const char* image, const char* pressedImage, int tag,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DumpProviderHandle.h"
 #include "engine/Layer.h"
 #include "engine/Trace.h"
 
@@ -12,7 +13,6 @@ class MenuItemSprite;
 class StageSelectLayer : public eng::Layer {
 public:
     ENG_CREATE(StageSelectLayer)
-    ~StageSelectLayer() override;
 
     // The page shown, 0 to 3 (page p shows world p + 1). Kept for the life of the process, so
     // the selection reopens where it was left.
@@ -49,6 +49,13 @@ private:
 
     // Builds everything but the advert count; false when the back button could not be made.
     bool buildLayout();
+    // The scroll layer with the four page cards.
+    void addPages(const eng::Size& window);
+    // The arrows and the back button; false when the back button could not be made.
+    bool addButtons(const eng::Size& window);
+    // Shows the page of sCurrentIndex (on the first visit, the furthest world reached) and
+    // fades the arrow that leads off the strip.
+    void openPage(float pageWidth);
     // A page arrow from its picture; disabled it shows the picture faded.
     eng::MenuItemSprite* makeThumb(const char* image, const char* pressedImage, int tag, float x);
     // Slides to the page at index target, overshooting by overshoot points on the way.
@@ -61,5 +68,5 @@ private:
     eng::MenuItemSprite* rightThumb_ = nullptr;
     // Which build of its kind this layer is (1 for the first of the process), for the dump.
     long long visit_ = 0;
-    int dumpProviderId_ = 0;
+    eng::DumpProviderHandle dump_;
 };

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "app/AudioManager.h"
-#include "app/LocalizeManager.h"
 #include "app/PlatformHandler.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
-#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "menus/AboutScene.h"
+#include "menus/MenuButton.h"
+#include "menus/MenuFrame.h"
 #include "menus/SettingScene.h"
 #include "menus/StageSelectScene.h"
 #include "stages/Stage3_3Layer.h"
@@ -38,41 +38,18 @@ const Poster kRightKey = {"Stage3_3_key_right_large1.png",
                           {"Stage3_3_key_right_large1.png", "Stage3_3_key_right_large2.png"},
                           0.3f};
 
-std::string localized(const char* name) {
-    return LocalizeManager::makeResourceFileName(name);
-}
-
 // Title layers built in this process; the dump tells one visit from the next by it.
 long long builtLayers = 0;
 
 }  // namespace
 
-StartupLayer::~StartupLayer() {
-    eng::Trace::getInstance().removeDumpProvider(dumpProviderId_);
-}
-
 bool StartupLayer::init() {
     if (!eng::Layer::init()) return false;
-    const eng::Size window = eng::Director::getInstance().getWinSize();
-    const eng::Vec2 centre(window.width / 2, window.height / 2);
-
     eng::LayerColor* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255));
     white->setPosition(0, 0);
-    white->setContentSize(window);
+    white->setContentSize(eng::Director::getInstance().getWinSize());
     addChild(white, 0);
-    eng::Sprite* background = eng::Sprite::create("Startup_bkg_gray.jpg");
-    background->setPosition(centre);
-    addChild(background, 1);
-    eng::Sprite* frame = eng::Sprite::create("Startup_frame.png");
-    frame->setPosition(centre);
-    addChild(frame, 1);
-
-    eng::Sprite* title = eng::Sprite::create(localized("Startup_lbl_title.png"));
-    title->setPosition(window.width / 2, 334);
-    frame->addChild(title, 1);
-    eng::Sprite* border = eng::Sprite::create("Startup_photo_border.png");
-    border->setPosition(200, 200);
-    frame->addChild(border, 1);
+    eng::Sprite* frame = MenuFrame::addTo(this, "Startup_lbl_title.png");
     eng::Sprite* saveHer = eng::Sprite::create("Startup_lbl_saveher.png");
     saveHer->setPosition(200, 250);
     frame->addChild(saveHer, 1);
@@ -96,8 +73,7 @@ bool StartupLayer::init() {
 
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Main);
     visit_ = ++builtLayers;
-    dumpProviderId_ =
-        eng::Trace::getInstance().addDumpProvider([this](eng::TraceFields& fields) { dumpState(fields); });
+    dump_.set([this](eng::TraceFields& fields) { dumpState(fields); });
     return true;
 }
 
@@ -105,13 +81,10 @@ bool StartupLayer::addPoster(eng::Node* menu) {
     // Chosen once per build; a tap reads the flag again.
     keyPoster_ = Stage3_3Layer::m_bNeedKeyInHomePage;
     const Poster& poster = keyPoster_ ? kRightKey : kPortrait;
-    eng::MenuItemImage* item = eng::MenuItemImage::create(poster.normal, poster.pressed, this,
-                                                          menu_selector(StartupLayer::posterItemCallback));
+    eng::MenuItemImage* item = MenuButton::create(poster.normal, poster.pressed, this,
+                                                  menu_selector(StartupLayer::posterItemCallback));
     setPosterItem(item);
-    if (!item) {
-        ENG_LOG_ERROR("title: the poster could not be made");
-        return false;
-    }
+    if (!item) return false;
     item->setPosition(200, 175);
     menu->addChild(item);
 
@@ -123,12 +96,8 @@ bool StartupLayer::addPoster(eng::Node* menu) {
 
 eng::MenuItemSprite* StartupLayer::addButton(eng::Node* menu, const char* image, const char* pressedImage,
                                              eng::SEL_MENUHANDLER callback, const eng::Vec2& position) {
-    eng::MenuItemImage* item =
-        eng::MenuItemImage::create(localized(image), localized(pressedImage), this, callback);
-    if (!item) {
-        ENG_LOG_ERROR("title: the button %s could not be made", image);
-        return nullptr;
-    }
+    eng::MenuItemImage* item = MenuButton::createLocalized(image, pressedImage, this, callback);
+    if (!item) return nullptr;
     item->setPosition(position);
     menu->addChild(item);
     return item;

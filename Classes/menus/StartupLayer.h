@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DumpProviderHandle.h"
 #include "engine/Layer.h"
 #include "engine/Trace.h"
 
@@ -12,7 +13,6 @@ class MenuItemSprite;
 class StartupLayer : public eng::Layer {
 public:
     ENG_CREATE(StartupLayer)
-    ~StartupLayer() override;
 
     // Asks the host to end the game.
     void keyBackClicked() override;
@@ -44,5 +44,5 @@ private:
     bool keyPoster_ = false;
     // Which build of its kind this layer is (1 for the first of the process), for the dump.
     long long visit_ = 0;
-    int dumpProviderId_ = 0;
+    eng::DumpProviderHandle dump_;
 };

@@ -64,7 +64,7 @@ void MapStageLayer::initStageProps() {
 void MapStageLayer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
     auto* trigger = dynamic_cast<GameObject*>(prop);
-    if (GameObject::typeOf(prop) == kSensorType && trigger && !trigger->getTriggered()) {
+    if (GameObject::typeOf(prop) == GameObject::kTypeSensor && trigger && !trigger->getTriggered()) {
         addCachedJob(cache_job(MapStageLayer::reportTrigger));
     }
     StageLayerTemplate::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);

@@ -28,13 +28,8 @@ namespace {
 
 const char* const kCongratulationsSound = "Audio_congratulations.mp3";
 const char* const kTileSetImage = "Tile_source.png";
-constexpr int kGroundType = 2;
 // The stage tag of a node whose tag was never set (tags start at -1).
 constexpr int kUnnumbered = 0xFFFF;
-constexpr int kDebrisType = 1;
-constexpr int kHiddenBrickType = 5;
-constexpr int kMonsterType = 12;
-constexpr int kLadyType = 14;
 constexpr float kDeathDelay = 1.0f;
 constexpr float kWinDelay = 0.5f;
 constexpr float kBulletSpeed = 15;
@@ -70,7 +65,6 @@ PlatformStageLayer::PlatformStageLayer() {
 }
 
 PlatformStageLayer::~PlatformStageLayer() {
-    removeSceneOverlays();
     setDPadLayer(nullptr);
     setPropsArray(nullptr);
     setPlatformArray(nullptr);
@@ -94,23 +88,6 @@ void PlatformStageLayer::onExit() {
     Layer::onExit();
     unscheduleUpdate();
     setDPadLayer(nullptr);
-    removeSceneOverlays();
-}
-
-void PlatformStageLayer::addSceneOverlay(eng::Node* node, int zOrder) {
-    if (!node || !getParent()) return;
-    getParent()->addChild(node, zOrder);
-    node->retain();
-    sceneOverlays_.push_back(node);
-}
-
-void PlatformStageLayer::removeSceneOverlays() {
-    std::vector<eng::Node*> overlays;
-    overlays.swap(sceneOverlays_);
-    for (eng::Node* node : overlays) {
-        if (node->getParent()) node->getParent()->removeChild(node, true);
-        node->release();
-    }
 }
 
 // --- the pad ---------------------------------------------------------------------------
@@ -132,21 +109,15 @@ void PlatformStageLayer::jumpTouchEnd() {
 }
 
 void PlatformStageLayer::setDPadLayer(DPadLayer* dpad) {
-    if (dpad) dpad->retain();
-    if (dpadLayer_) dpadLayer_->release();
-    dpadLayer_ = dpad;
+    eng::assignRetained(dpadLayer_, dpad);
 }
 
 void PlatformStageLayer::setPlatformArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (platformArray_) platformArray_->release();
-    platformArray_ = array;
+    eng::assignRetained(platformArray_, array);
 }
 
 void PlatformStageLayer::setPropsArray(GameObjectArray* array) {
-    if (array) array->retain();
-    if (propsArray_) propsArray_->release();
-    propsArray_ = array;
+    eng::assignRetained(propsArray_, array);
 }
 
 // --- building ----------------------------------------------------------------------------
@@ -219,7 +190,7 @@ void PlatformStageLayer::loadPlatformTiles() {
             if (!sprite) continue;
             // Ground with the stage tag nobody numbers: whatever the tile's tag held, no stage
             // rule keyed on a stage tag can mistake a tile for its own ground object.
-            sprite->setTag((kGroundType << 16) + kUnnumbered);
+            sprite->setTag((GameObject::kTypeGround << 16) + kUnnumbered);
             if (sprite->getTexture()) sprite->getTexture()->setAntiAliasTexParameters();
             const eng::Vec2 centre(tile.width / 2 + tile.width * float(i),
                                    tile.height / 2 + tile.height * float(rows - 1 - j));
@@ -268,7 +239,7 @@ void PlatformStageLayer::initSavePoint() {
     flag->createBox2dObjectWithPolyShape(world_, -1, -1);
     flag->setSensor(true);
     propsArray_->addObject(flag);
-    flag->setType(kSaveFlagType);
+    flag->setType(GameObject::kTypeSaveFlag);
     addChild(flag, kGoalZOrder);
 }
 
@@ -375,8 +346,9 @@ void PlatformStageLayer::gotoDead() {
     if (gameOver_) return;
     gameOver_ = true;
     if (player_) player_->dead();
-    eng::Trace::getInstance().emit("dead", {{"x", double(player_ ? player_->getPositionX() : 0)},
-                                            {"y", double(player_ ? player_->getPositionY() : 0)}});
+    // Where he died, by his lower-left corner as the dump gives it.
+    const eng::Rect hero = player_ ? player_->getBoundingBox() : eng::Rect();
+    eng::Trace::getInstance().emit("dead", {{"x", double(hero.getMinX())}, {"y", double(hero.getMinY())}});
     if (!parentScene_) return;
     AudioManager::getSharedInstance()->playEffect("Audio_boos.mp3", false);
     scheduleOnce(schedule_selector(PlatformStageLayer::gotoDeadInDelay), kDeathDelay);
@@ -441,7 +413,7 @@ void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
         GameObject* chip = GameObject::create();
         if (!chip) continue;
         makeFollower(chip, "BrickChip.png", p + launch.offset, kPlayerZOrder);
-        chip->setType(kDebrisType);
+        chip->setType(GameObject::kTypeChip);
         if (b2Body* body = chip->getBody()) {
             body->SetType(b2_dynamicBody);
             body->SetLinearVelocity(launch.velocity);
@@ -467,7 +439,7 @@ bool PlatformStageLayer::isContactFromBelow(b2Contact* contact, const eng::Sprit
 void PlatformStageLayer::PlayerWithPropsBeginContactCallback(GameObject*, eng::Sprite* prop,
                                                              b2Contact* contact, b2Vec2 normal) {
     switch (GameObject::typeOf(prop)) {
-        case kHiddenBrickType: {
+        case GameObject::kTypeUnknownBrick: {
             auto* brick = dynamic_cast<UnknownBrick*>(prop);
             if (!brick) return;
             const bool fromBelow = isContactFromBelow(contact, prop);
@@ -478,10 +450,10 @@ void PlatformStageLayer::PlayerWithPropsBeginContactCallback(GameObject*, eng::S
             brick->shakeIfNeeded();
             return;
         }
-        case kLadyType:
+        case GameObject::kTypeWin:
             gotoWin();
             return;
-        case kSaveFlagType: {
+        case GameObject::kTypeSaveFlag: {
             auto* flag = dynamic_cast<GameObject*>(prop);
             if (!flag || flag->getTriggered()) return;
             if (parentScene_) parentScene_->setSavePoint(getSaveFlagLeftBootomPoint());
@@ -498,11 +470,11 @@ void PlatformStageLayer::PlayerWithPropsBeginContactCallback(GameObject*, eng::S
 void PlatformStageLayer::PlayerWithPropsPreSolveCallback(GameObject*, eng::Sprite* prop, b2Contact* contact,
                                                          b2Vec2 normal) {
     switch (GameObject::typeOf(prop)) {
-        case kHiddenBrickType:
+        case GameObject::kTypeUnknownBrick:
             if (normal.y > 0 && isContactFromBelow(contact, prop)) return;
             if (!prop->isVisible()) contact->SetEnabled(false);
             return;
-        case kMonsterType:
+        case GameObject::kTypeMonster:
             contact->SetEnabled(false);
             return;
         default:

@@ -119,10 +119,6 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
-    // Adds node to the scene (above the pad and the option strip) for this life only: when the
-    // layer leaves, the node goes with clean-up, so no countdown or timer it runs can call into
-    // a layer that is gone. Call once the layer is in its scene.
-    void addSceneOverlay(eng::Node* node, int zOrder);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);
@@ -159,7 +155,6 @@ public:
     static constexpr int kTileMapZOrder = -6;
     static constexpr int kGoalZOrder = 10;
     static constexpr int kPlayerZOrder = 11;
-    static constexpr int kSaveFlagType = 16;
 
 protected:
     PlatformStageLayer();
@@ -180,7 +175,6 @@ private:
     bool isOutsideBand(const eng::Vec2& position) const;
     void loadHardCodeBoxes();
     void loadPlatformTiles();
-    void removeSceneOverlays();
     // Whether bodies may be made now; logs what was asked for when not (inside the step).
     bool isWorldFree(const char* what) const;
     // A plain object with a picture and a box body of the picture's size, added at z.
@@ -197,6 +191,5 @@ private:
     GameObjectArray* platformArray_ = nullptr;  // retained
     GameObjectArray* propsArray_ = nullptr;     // retained
     std::vector<CachedJob> jobs_;
-    std::vector<eng::Node*> sceneOverlays_;  // retained, children of the scene
     bool gameOver_ = false;
 };

@@ -20,9 +20,9 @@ inline int stageTagOf(const eng::Node* node) {
     return node->getTag() & 0xFFFF;
 }
 constexpr int kLastStageTag = 0xFFFF;
-// Numbers node for the stage's rules, keeping its object type in the upper 16 bits.
-inline void setStageTag(eng::Node* node, int tag) {
-    node->setTag((GameObject::typeOf(node) << 16) | (tag & 0xFFFF));
+// Gives object its stage tag; its type stays in the upper bits.
+inline void setStageTag(GameObject* object, int tag) {
+    object->setTag((object->getType() << 16) | (tag & kLastStageTag));
 }
 
 // One line of a stage's contact rules: a prop of this object type whose stage tag lies in
@@ -45,4 +45,18 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
         if (rule.type == type && rule.firstTag <= tag && tag <= rule.lastTag) return &rule;
     }
     return nullptr;
+}
+
+// Runs on stage the reaction of the first rule that matches the hero's touch of prop; a touched
+// sensor is spent whether or not its rule did anything. Nothing when prop is no game object.
+// Returns the game object, or null.
+template <class Stage, size_t N>
+GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], GameObject* player,
+                             eng::Sprite* prop, b2Contact* contact, b2Vec2 normal) {
+    auto* object = dynamic_cast<GameObject*>(prop);
+    if (!object) return nullptr;
+    if (const PropRule<Stage>* rule = findPropRule(rules, object))
+        (stage->*rule->react)(PropTouch{player, object, contact, normal});
+    if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+    return object;
 }

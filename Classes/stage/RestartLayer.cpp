@@ -47,9 +47,7 @@ bool RestartLayer::init() {
 }
 
 void RestartLayer::setFlickerAction(eng::Action* action) {
-    if (action) action->retain();
-    if (flickerAction_) flickerAction_->release();
-    flickerAction_ = action;
+    eng::assignRetained(flickerAction_, action);
 }
 
 void RestartLayer::show() {

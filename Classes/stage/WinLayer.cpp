@@ -29,9 +29,7 @@ bool WinLayer::init() {
 }
 
 void WinLayer::setFlickerAction(eng::Action* action) {
-    if (action) action->retain();
-    if (flickerAction_) flickerAction_->release();
-    flickerAction_ = action;
+    eng::assignRetained(flickerAction_, action);
 }
 
 void WinLayer::show() {

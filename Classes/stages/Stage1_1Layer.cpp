@@ -58,11 +58,6 @@ constexpr float kTickSmallest = 0.2f;
 
 const char* const kMissileSound = "Audio_missile.mp3";
 
-// The stage tag keeps the object's type in the upper bits.
-void setStageTag(GameObject* object, int tag) {
-    object->setTag((object->getType() << 16) | (tag & 0xFFFF));
-}
-
 void fly(GameObject* object, b2Vec2 velocity) {
     if (b2Body* body = object->getBody()) {
         body->SetLinearVelocity(velocity);
@@ -170,7 +165,8 @@ void Stage1_1Layer::onExit() {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
+void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag,
          &Stage1_1Layer::onQuestionBrick},
@@ -186,17 +182,7 @@ const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeThorny, 0, kLastStageTag, &Stage1_1Layer::onSaw},
         {GameObject::kTypeBullet, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
@@ -212,8 +198,9 @@ void Stage1_1Layer::onQuestionBrick(const PropTouch& touch) {
 }
 
 void Stage1_1Layer::onMessageBrick(const PropTouch& touch) {
-    // The brick's outline is four fixtures, so one knock can begin several contacts: the
-    // flag makes it count once.
+    // One knock can begin several contacts (the outline is four edges), and a knock the
+    // base does not take as from below counts without showing the brick: the flag makes
+    // each brick count once.
     if (touch.normal.y <= 0 || touch.prop->isVisible() || touch.prop->getTriggered()) return;
     touch.prop->setTriggered(true);
     addCachedJob(cache_job(Stage1_1Layer::horinalFiveBrickKnocked));

@@ -71,8 +71,8 @@ public:
     // The overlay goes, two missiles fly at each other under the message bricks.
     void tick3();
 
+    // Message bricks still to knock before the countdown starts.
     int getBricksToKnock() const { return bricksToKnock_; }
-    const std::vector<GroundObject*>& getFallingGround() const { return fallingGround_; }
 
 protected:
     Stage1_1Layer() = default;
@@ -80,7 +80,6 @@ protected:
 private:
     using Rule = PropRule<Stage1_1Layer>;
     // The rule for the hero touching prop, or null.
-    static const Rule* ruleFor(const eng::Sprite* prop);
 
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
     void onQuestionBrick(const PropTouch& touch);

@@ -146,8 +146,8 @@ Stage1_3Layer::BulletReaction Stage1_3Layer::bulletReactionFor(const eng::Sprite
         BulletReaction react;
     };
     static const Rule kRules[] = {
-        {kSlimeType, -1, &Stage1_3Layer::shootSlime},
-        {kSensorType, kClockTag, &Stage1_3Layer::hitClock},
+        {GameObject::kTypeSlime, -1, &Stage1_3Layer::shootSlime},
+        {GameObject::kTypeSensor, kClockTag, &Stage1_3Layer::hitClock},
     };
     const int type = GameObject::typeOf(prop), tag = stageTagOf(prop);
     for (const Rule& rule : kRules) {
@@ -185,7 +185,7 @@ void Stage1_3Layer::hitClock(GameObject* bullet, eng::Sprite*) {
 
 void Stage1_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
-    if (GameObject::typeOf(prop) == kSensorType) {
+    if (GameObject::typeOf(prop) == GameObject::kTypeSensor) {
         if (auto* sensor = dynamic_cast<GameObject*>(prop)) {
             if (stageTagOf(sensor) == kResumeSensorTag) touchResumeSensor(sensor);
             sensor->setTriggered(true);

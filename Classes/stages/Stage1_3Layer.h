@@ -75,8 +75,6 @@ public:
     int getSlimesLeft() const { return slimesLeft_; }
     int getClockLife() const { return clockLife_; }
 
-    static constexpr int kSlimeType = 13;
-    static constexpr int kSensorType = 8;
     static constexpr int kClockTag = 10;
     static constexpr int kResumeSensorTag = 11;
 

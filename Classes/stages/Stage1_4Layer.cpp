@@ -238,7 +238,8 @@ void Stage1_4Layer::addGroundColumn(GroundObjectArray* array, float x) {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage1_4Layer::Rule* Stage1_4Layer::ruleFor(const eng::Sprite* prop) {
+void Stage1_4Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag,
          &Stage1_4Layer::onQuestionBrick},
@@ -255,17 +256,7 @@ const Stage1_4Layer::Rule* Stage1_4Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeSlime, 0, kLastStageTag, &Stage1_4Layer::onSlime},
         {GameObject::kTypeBullet, 0, kLastStageTag, &Stage1_4Layer::onMissile},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage1_4Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A sensor remembers that it has been touched, whatever the touch did.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 

@@ -63,9 +63,18 @@ int HeadlessRunner::run() {
     }
     if (!setUp() || !seedStore() || !GameSession::launch(options_)) return kExitNotStarted;
     for (const ScriptCommand& command : commands_) {
+        // The game ended itself ("gameExit"): like the window, no frame runs any more. What it
+        // did may still be checked; anything that needs the game running did not happen.
+        const bool checksOnly = command.kind == ScriptCommand::Kind::Expect ||
+                                command.kind == ScriptCommand::Kind::ExpectNot;
+        if (GameSession::isExitRequested() && !checksOnly) {
+            fail(command, "the game ended before this line");
+            tearDown();
+            return kExitFailed;
+        }
         if (!execute(command)) return kExitFailed;
     }
-    if (options_.seconds) {
+    if (options_.seconds && !GameSession::isExitRequested()) {
         const long long total = ScriptParser::secondsToSteps(*options_.seconds);
         const auto done = static_cast<long long>(eng::Director::getInstance().getFrameCount());
         if (total > done) stepFrames(total - done);
@@ -219,7 +228,7 @@ bool HeadlessRunner::seedStore() {
 
 void HeadlessRunner::stepFrames(long long steps) {
     eng::Director& director = eng::Director::getInstance();
-    for (long long i = 0; i < steps; ++i) {
+    for (long long i = 0; i < steps && !GameSession::isExitRequested(); ++i) {
         if (director.isAnimating()) director.step();
     }
 }
