@@ -33,14 +33,6 @@ protected:
         }
         return nullptr;
     }
-    long long jobsRun(const std::string& name) const {
-        long long count = 0;
-        for (const SeenEvent& job : events("job")) {
-            for (const auto& [key, value] : job.fields)
-                count += key == "name" && std::get<std::string>(value) == name;
-        }
-        return count;
-    }
 
     Stage1_1Scene* scene_ = nullptr;
     Stage1_1Layer* layer_ = nullptr;

@@ -30,14 +30,6 @@ protected:
             layer_->PlayerWithPropsBeginContactCallback(hero(), prop, nullptr, normal);
         steps(1);
     }
-    size_t jobsRun(const std::string& name) const {
-        size_t count = 0;
-        for (const SeenEvent& job : events("job")) {
-            for (const auto& [key, value] : job.fields)
-                count += key == "name" && std::get<std::string>(value) == name;
-        }
-        return count;
-    }
 
     Stage1_4Layer* layer_ = nullptr;
 };
@@ -55,7 +47,7 @@ TEST_F(Stage1_4LayerTest, AKnockQueuedTwiceGrowsOneFlower) {
 TEST_F(Stage1_4LayerTest, OneBiteOfTwoContactsShowsTheTeethOnce) {
     const size_t children = layer_->getChildren().size();
     touchTwice(layer_->getHelloBlock(), b2Vec2(0, 1));
-    EXPECT_EQ(jobsRun("helloKnock"), 2u);
+    EXPECT_EQ(jobsRun("helloKnock"), 2);
     EXPECT_EQ(layer_->getChildren().size(), children + 10);
     EXPECT_TRUE(hero()->isDead());
 }
@@ -63,7 +55,7 @@ TEST_F(Stage1_4LayerTest, OneBiteOfTwoContactsShowsTheTeethOnce) {
 TEST_F(Stage1_4LayerTest, OneLandingOfTwoContactsLaunchesTwoMissiles) {
     const size_t props = layer_->getPropsArray()->count();
     touchTwice(upperRowBrick(), b2Vec2(0, -1));
-    EXPECT_EQ(jobsRun("showMissile"), 1u);
+    EXPECT_EQ(jobsRun("showMissile"), 1);
     EXPECT_EQ(layer_->getPropsArray()->count(), props + 2);
 }
 

@@ -39,6 +39,8 @@ protected:
     // Events of that name seen so far, in order, with the director's frame count.
     std::vector<SeenEvent> events(const std::string& name) const;
     static long long intField(const eng::TraceFields& fields, const std::string& key);
+    // How many "job" events of that job name were seen.
+    long long jobsRun(const std::string& name) const;
 
     const std::string& folder() const { return folder_; }
 

@@ -111,7 +111,7 @@ void Stage1_4Layer::initStageProps() {
 }
 
 void Stage1_4Layer::placeBricksAndSensors() {
-    setUnknownBrick1(addBrick(kQuestionBrickCorner, kQuestionBrickTag, false));
+    setUnknownBrick1(addUnknownBrick(kQuestionBrickCorner, kQuestionBrickTag, false));
     if (unknownBrick1_) getPropsArray()->addObject(unknownBrick1_);
 
     ThornyObject* hello = ThornyObject::create();
@@ -142,7 +142,7 @@ void Stage1_4Layer::placeBricksAndSensors() {
 
     for (int k = 0; k < kMiddleRowBricks; ++k)
         addBatchedBrick(bricks, kMiddleRow + eng::Vec2(kBrickSide * float(k), 0), kMiddleBrickTag);
-    for (const eng::Vec2& corner : kHiddenBricks) addBrick(corner, kNoTag, true);
+    for (const eng::Vec2& corner : kHiddenBricks) addUnknownBrick(corner, kNoTag, true);
 }
 
 void Stage1_4Layer::placeFloor() {
@@ -179,7 +179,7 @@ void Stage1_4Layer::placeWall() {
     addSensor(kGroundSensor, kGroundSensorTag, kPropZOrder);
     setGroundShouldFallArray(GroundObjectArray::create(2 * std::size(kLadyGroundColumns)));
     for (float x : kLadyGroundColumns) addGroundColumn(groundShouldFallArray_, x);
-    for (const eng::Vec2& corner : kWallHiddenBricks) addBrick(corner, kNoTag, true);
+    for (const eng::Vec2& corner : kWallHiddenBricks) addUnknownBrick(corner, kNoTag, true);
 }
 
 eng::SpriteBatchNode* Stage1_4Layer::addBatch(const char* image) {
@@ -187,21 +187,6 @@ eng::SpriteBatchNode* Stage1_4Layer::addBatch(const char* image) {
     batch->setPosition(eng::Vec2(0, 0));
     addChild(batch, kPropZOrder);
     return batch;
-}
-
-UnknownBrick* Stage1_4Layer::addBrick(eng::Vec2 corner, int tag, bool hidden) {
-    UnknownBrick* brick = UnknownBrick::create();
-    if (!brick) return nullptr;
-    brick->setLeftBottomPostion(corner);
-    if (hidden) {
-        brick->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
-    } else {
-        brick->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    }
-    brick->setVisible(!hidden);
-    setStageTag(brick, tag);
-    addChild(brick, kPropZOrder);
-    return brick;
 }
 
 GameObject* Stage1_4Layer::addBatchedBrick(eng::SpriteBatchNode* batch, eng::Vec2 corner, int tag) {
@@ -214,14 +199,6 @@ GameObject* Stage1_4Layer::addBatchedBrick(eng::SpriteBatchNode* batch, eng::Vec
     setStageTag(brick, tag);
     batch->addChild(brick);
     return brick;
-}
-
-void Stage1_4Layer::addSensor(const eng::Rect& area, int tag, int zOrder) {
-    SensorObject* sensor = SensorObject::create();
-    if (!sensor) return;
-    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTag(sensor, tag);
-    addChild(sensor, zOrder);
 }
 
 void Stage1_4Layer::addGroundColumn(GroundObjectArray* array, float x) {

@@ -9,7 +9,6 @@ class SpriteBatchNode;
 }
 class GroundObject;
 class SlimeObject;
-class UnknownBrick;
 using GroundObjectArray = eng::Array<GroundObject>;
 
 // Stage 1-4 punishes the reflexes of the first stages: the question brick grows a deadly
@@ -117,12 +116,8 @@ private:
     void placeFloor();
     void placeSlime();
     void placeWall();
-    // A question brick at corner: a visible box, or a hidden edge outline.
-    UnknownBrick* addBrick(eng::Vec2 corner, int tag, bool hidden);
     // A plain type-7 object with an edge outline at corner, drawn by batch.
     GameObject* addBatchedBrick(eng::SpriteBatchNode* batch, eng::Vec2 corner, int tag);
-    // A trigger area given by its lower-left corner and size.
-    void addSensor(const eng::Rect& area, int tag, int zOrder);
     // Two stacked ground blocks at x, whose corners are (x, 0) and (x, 48).
     void addGroundColumn(GroundObjectArray* array, float x);
     // A batch of image at (0, 0), in front of the map.
