@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
 #include "engine/CallFunc.h"
+#include "engine/Log.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 #include "engine/SpriteBatchNode.h"
@@ -147,6 +148,7 @@ void Stage1_4Layer::placeBricksAndSensors() {
 
 void Stage1_4Layer::placeFloor() {
     eng::SpriteBatchNode* spikes = addBatch("Saw2_24x12_bottom.png");
+    if (!spikes) return;
     for (int k = 0; k < kSpikes; ++k) {
         ThornyObject* spike = ThornyObject::create();
         if (!spike) continue;
@@ -184,13 +186,17 @@ void Stage1_4Layer::placeWall() {
 
 eng::SpriteBatchNode* Stage1_4Layer::addBatch(const char* image) {
     eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create(image);
+    if (!batch) {
+        ENG_LOG_ERROR("stage 1-4: no batch for %s, so none of its props", image);
+        return nullptr;
+    }
     batch->setPosition(eng::Vec2(0, 0));
     addChild(batch, kPropZOrder);
     return batch;
 }
 
 GameObject* Stage1_4Layer::addBatchedBrick(eng::SpriteBatchNode* batch, eng::Vec2 corner, int tag) {
-    GameObject* brick = GameObject::create();
+    GameObject* brick = batch ? GameObject::create() : nullptr;
     if (!brick) return nullptr;
     brick->initWithTexture(batch->getTexture());
     brick->setLeftBottomPostion(corner);

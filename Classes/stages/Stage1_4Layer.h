@@ -116,11 +116,11 @@ private:
     void placeFloor();
     void placeSlime();
     void placeWall();
-    // A plain type-7 object with an edge outline at corner, drawn by batch.
+    // A plain type-7 object with an edge outline at corner, drawn by batch; null without one.
     GameObject* addBatchedBrick(eng::SpriteBatchNode* batch, eng::Vec2 corner, int tag);
     // Two stacked ground blocks at x, whose corners are (x, 0) and (x, 48).
     void addGroundColumn(GroundObjectArray* array, float x);
-    // A batch of image at (0, 0), in front of the map.
+    // A batch of image at (0, 0), in front of the map; null (logged) when it cannot be made.
     eng::SpriteBatchNode* addBatch(const char* image);
 
     GameObject* unknownBrick1_ = nullptr;
