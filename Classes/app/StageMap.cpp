@@ -8,6 +8,7 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_2Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage1_4Scene.h"
 #include "stages/Stage1_5Scene.h"
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_1Scene.h"
@@ -36,7 +37,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 1-3
             &makeScene<Stage1_3Scene>,
             // 1-4
-            nullptr,
+            &makeScene<Stage1_4Scene>,
             // 1-5
             &makeScene<Stage1_5Scene>,
             // 1-6
