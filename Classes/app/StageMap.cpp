@@ -7,6 +7,7 @@
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage2_2Scene.h"
 #include "stages/Stage3_3Scene.h"
 
 namespace {
@@ -22,7 +23,7 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
-        {},
+        {nullptr, &makeScene<Stage2_2Scene>},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
