@@ -161,6 +161,7 @@ void Stage2_2Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 ve
         body->SetAwake(true);
     }
     getPropsArray()->addObject(missile);
+    ++missilesLaunched_;
 }
 
 // --- contacts --------------------------------------------------------------------------------
@@ -312,6 +313,7 @@ void Stage2_2Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("jump_y", static_cast<long long>(jump ? jump->getPositionY() : -1));
     fields.emplace_back("ground1", falling(groundShouldFallArray1_));
     fields.emplace_back("ground2", falling(groundShouldFallArray2_));
+    fields.emplace_back("missiles", static_cast<long long>(missilesLaunched_));
     fields.emplace_back("love_rows", static_cast<long long>(trueLoveRows_));
     fields.emplace_back("princess", fakePrincess_ ? fakePrincess_->getImageName() : std::string("none"));
 }

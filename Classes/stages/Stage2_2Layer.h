@@ -43,8 +43,9 @@ public:
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(120, 132); }
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(2520, 96); }
 
-    // jump_up (the jump button is at the top), ground1 and ground2 (blocks falling), love_rows
-    // (saw rows on the sign) and princess (the fake lady's picture).
+    // jump_y (the jump button's height), ground1 and ground2 (blocks falling), missiles
+    // (launched in this life), love_rows (saw rows on the sign) and princess (the fake lady's
+    // picture).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // The first falling missile (a one-shot timer).
@@ -100,5 +101,6 @@ private:
     GameObject* fakePrincess_ = nullptr;
     GameObjectArray* groundShouldFallArray1_ = nullptr;  // retained
     GameObjectArray* groundShouldFallArray2_ = nullptr;  // retained
+    int missilesLaunched_ = 0;
     int trueLoveRows_ = 0;
 };
