@@ -38,7 +38,7 @@ def true_love(lang, words):
     s.shaded(k.rect(8, 8, 104, 56, 8), k.CREAM, band=2, lo=k.mix(k.CREAM, PINK_DARK, 0.35), width=1.5)
     ui.heart(s, 17, 17, 12)
     ui.heart(s, 103, 55, 12)
-    ui.lines(s, 60, 36, words, 22, lang, fill=k.RED, outline=None, max_w=64)
+    ui.lines(s, 60, 36, words, 22, lang, fill=k.RED, outline=None, max_w=70)
     return s
 
 
