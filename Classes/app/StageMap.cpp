@@ -7,8 +7,11 @@
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_2Scene.h"
+#include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage4_6Scene.h"
 
 namespace {
 
@@ -22,9 +25,11 @@ PlatformStageScene* makeScene() {
 // Each stage's scene, world by world; a stage gets its line when its scene class lands.
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
-        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
-        {nullptr, &makeScene<Stage2_2Scene>},
+        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, nullptr,
+         &makeScene<Stage1_6Scene>},
+        {nullptr, &makeScene<Stage2_2Scene>, &makeScene<Stage2_3Scene>},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
     return kScenes[id.world - 1][id.stage - 1];
 }
@@ -48,7 +53,9 @@ void StageMap::gotoStage(int world, int stage) {
     scene->setLevel(world, stage);
 }
 
-void StageMap::gotoStageGameOver() { eng::Director::getInstance().replaceScene(StageGameOverScene::create()); }
+void StageMap::gotoStageGameOver() {
+    eng::Director::getInstance().replaceScene(StageGameOverScene::create());
+}
 
 void StageMap::gotoStartupCG() {
     eng::Director::getInstance().replaceScene(StageStartupCGScene::create());

@@ -46,3 +46,17 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
     }
     return nullptr;
 }
+
+// Runs on stage the reaction of the first rule that matches the hero's touch of prop; a touched
+// sensor is spent whether or not its rule did anything. Nothing when prop is no game object.
+// Returns the game object, or null.
+template <class Stage, size_t N>
+GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], GameObject* player,
+                             eng::Sprite* prop, b2Contact* contact, b2Vec2 normal) {
+    auto* object = dynamic_cast<GameObject*>(prop);
+    if (!object) return nullptr;
+    if (const PropRule<Stage>* rule = findPropRule(rules, object))
+        (stage->*rule->react)(PropTouch{player, object, contact, normal});
+    if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+    return object;
+}

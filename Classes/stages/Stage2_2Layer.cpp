@@ -166,7 +166,8 @@ void Stage2_2Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 ve
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage2_2Layer::Rule* Stage2_2Layer::ruleFor(const eng::Sprite* prop) {
+void Stage2_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeSensor, kUpwardMissileTriggerTag, kUpwardMissileTriggerTag,
          &Stage2_2Layer::onUpwardMissileTrigger},
@@ -184,17 +185,7 @@ const Stage2_2Layer::Rule* Stage2_2Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeThorny, kFakePrincessTag, kFakePrincessTag, &Stage2_2Layer::onFakePrincess},
         {GameObject::kTypeThorny, kTrueLoveTag, kTrueLoveTag, &Stage2_2Layer::onTrueLove},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage2_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // Each trigger fires once.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 

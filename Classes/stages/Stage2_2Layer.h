@@ -72,8 +72,6 @@ protected:
 
 private:
     using Rule = PropRule<Stage2_2Layer>;
-    // The rule for the hero touching prop, or null.
-    static const Rule* ruleFor(const eng::Sprite* prop);
 
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
     void onUpwardMissileTrigger(const PropTouch& touch);
