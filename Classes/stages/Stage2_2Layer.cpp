@@ -45,10 +45,23 @@ constexpr int kSawsOnSign = 5;
 const eng::Vec2 kCeilingSawsCorner(1440, 432);
 const eng::Vec2 kSignSawsCorner(2376, 264);
 
+const char* const kGotchaImage = "Stage2_2_gotcha.png";
+const char* const kTrueLoveImage = "Stage2_2_truelove.png";
+
 const char* const kFallingMissile = "Missile_96x144_tobottom.png";
 const char* const kRisingMissile = "Missile_96x144_totop.png";
 const b2Vec2 kFallingVelocity(0, -10);
 const b2Vec2 kRisingVelocity(0, 8);
+
+// The picture of the first child of parent whose picture's name starts like image's; "none".
+std::string shownPicture(const eng::Node* parent, const char* image) {
+    const std::string stem = std::string(image).substr(0, std::string(image).rfind('.'));
+    for (const eng::Node* child : parent->getChildren()) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+        if (sprite && sprite->getImageName().rfind(stem, 0) == 0) return sprite->getImageName();
+    }
+    return "none";
+}
 
 }  // namespace
 
@@ -92,7 +105,7 @@ void Stage2_2Layer::initStageProps() {
         setFakePrincess(princess);
     }
     if (ThornyObject* sign = ThornyObject::create()) {
-        sign->initWithFile(LocalizeManager::makeResourceFileName("Stage2_2_truelove.png"));
+        sign->initWithFile(LocalizeManager::makeResourceFileName(kTrueLoveImage));
         sign->setLeftBottomPostion(eng::Vec2(2376, 192));
         sign->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
         setStageTag(sign, kTrueLoveTag);
@@ -273,7 +286,7 @@ void Stage2_2Layer::ground2Fall() {
 
 void Stage2_2Layer::fakePrincessInvoke() {
     if (GameObject* gotcha = GameObject::create()) {
-        gotcha->initWithFile(LocalizeManager::makeResourceFileName("Stage2_2_gotcha.png"));
+        gotcha->initWithFile(LocalizeManager::makeResourceFileName(kGotchaImage));
         gotcha->setLeftBottomPostion(eng::Vec2(1560, 288));
         addChild(gotcha, kPropZOrder);
     }
@@ -307,4 +320,6 @@ void Stage2_2Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("missiles", static_cast<long long>(missilesLaunched_));
     fields.emplace_back("love_rows", static_cast<long long>(trueLoveRows_));
     fields.emplace_back("princess", fakePrincess_ ? fakePrincess_->getImageName() : std::string("none"));
+    fields.emplace_back("sign", shownPicture(this, kTrueLoveImage));
+    fields.emplace_back("gotcha", shownPicture(this, kGotchaImage));
 }

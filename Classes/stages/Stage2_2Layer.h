@@ -44,8 +44,8 @@ public:
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(2520, 96); }
 
     // jump_y (the jump button's height), ground1 and ground2 (blocks falling), missiles
-    // (launched in this life), love_rows (saw rows on the sign) and princess (the fake lady's
-    // picture).
+    // (launched in this life), love_rows (saw rows on the sign), and the pictures shown of
+    // the fake lady, the sign and the gotcha sign.
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // The first falling missile (a one-shot timer).
