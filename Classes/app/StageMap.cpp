@@ -12,6 +12,7 @@
 #include "stages/Stage1_5Scene.h"
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_1Scene.h"
+#include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
@@ -47,7 +48,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 2-1
             &makeScene<Stage2_1Scene>,
             // 2-2
-            nullptr,
+            &makeScene<Stage2_2Scene>,
             // 2-3
             &makeScene<Stage2_3Scene>,
             // 2-4
