@@ -53,14 +53,14 @@ void Stage1_5Layer::initStageProps() {
     addGreetingSign();
     setGroundShouldFallArray1(addGroundStretch(eng::Vec2(0, 0), 7, kFirstGroundTag));
     addCrumblingBlock();
-    addSensor(eng::Rect(576, 96, 144, 48), kSecondGroundSensorTag);
+    addSensor(eng::Rect(576, 96, 144, 48), kSecondGroundSensorTag, kGroundZOrder);
     setGroundShouldFallArray2(addGroundStretch(eng::Vec2(576, 0), 3, kSecondGroundTag));
     addHiddenBricks(eng::Vec2(576, 192), 3);
     addCoins();
-    addSensor(eng::Rect(1044, 0, 48, 480), kMissileSensorTag);
-    addSensor(eng::Rect(1176, 96, 48, 24), kThirdGroundSensorTag);
+    addSensor(eng::Rect(1044, 0, 48, 480), kMissileSensorTag, kGroundZOrder);
+    addSensor(eng::Rect(1176, 96, 48, 24), kThirdGroundSensorTag, kGroundZOrder);
     setGroundShouldFallArray3(addGroundStretch(eng::Vec2(1152, 0), 2, kLastStageTag));
-    addSensor(eng::Rect(1368, 96, 144, 24), kFourthGroundSensorTag);
+    addSensor(eng::Rect(1368, 96, 144, 24), kFourthGroundSensorTag, kGroundZOrder);
     setGroundShouldFallArray4(addGroundStretch(eng::Vec2(1344, 0), 3, kLastStageTag));
     addHiddenBricks(eng::Vec2(1344, 192), 3);
 }
@@ -101,14 +101,6 @@ void Stage1_5Layer::addCrumblingBlock() {
     addChild(block, kPropZOrder);
     getPropsArray()->addObject(block);
     crumblingBlock_ = block;
-}
-
-void Stage1_5Layer::addSensor(const eng::Rect& area, int tag) {
-    SensorObject* sensor = SensorObject::create();
-    if (!sensor) return;
-    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTag(sensor, tag);
-    addChild(sensor, kGroundZOrder);
 }
 
 void Stage1_5Layer::addHiddenBricks(eng::Vec2 corner, int count) {

@@ -92,8 +92,6 @@ private:
     GameObjectArray* addGroundStretch(eng::Vec2 corner, int columns, int tag);
     // Hidden question bricks in a row from corner, shown when knocked from below.
     void addHiddenBricks(eng::Vec2 corner, int count);
-    // A trigger area given by its lower-left corner and size.
-    void addSensor(const eng::Rect& area, int tag);
     void addCoins();
     void addCrumblingBlock();
     void addGreetingSign();
