@@ -151,7 +151,8 @@ void Stage1_5Layer::addDumpFields(eng::TraceFields& fields) const {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage1_5Layer::Rule* Stage1_5Layer::ruleFor(const eng::Sprite* prop) {
+void Stage1_5Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeGround, kFirstGroundTag, kFirstGroundTag, &Stage1_5Layer::onFirstGround},
         {GameObject::kTypeStageProp, kCrumblingBlockTag, kCrumblingBlockTag,
@@ -166,23 +167,8 @@ const Stage1_5Layer::Rule* Stage1_5Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeBullet, 0, kLastStageTag, &Stage1_5Layer::onMissile},
         {GameObject::kTypeGold, 0, kLastStageTag, &Stage1_5Layer::onCoin},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage1_5Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
-}
-
-void Stage1_5Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
 }
 
 void Stage1_5Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,
