@@ -250,6 +250,10 @@ void Stage2_5Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng:
     }
 }
 
+void Stage2_5Layer::queueOnFirstTouch(const PropTouch& touch, const char* name, SEL_JOB job) {
+    if (!touch.prop->getTriggered()) addCachedJob(name, job);
+}
+
 void Stage2_5Layer::onSlimeTrigger(const PropTouch&) {
     // Counted, not flagged: the first two entries each release one.
     if (slimesToRelease_ < 1) return;
@@ -258,11 +262,11 @@ void Stage2_5Layer::onSlimeTrigger(const PropTouch&) {
 }
 
 void Stage2_5Layer::onMissileTrigger(const PropTouch& touch) {
-    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage2_5Layer::showMissileToRight));
+    queueOnFirstTouch(touch, cache_job(Stage2_5Layer::showMissileToRight));
 }
 
 void Stage2_5Layer::onCollapseTrigger(const PropTouch& touch) {
-    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage2_5Layer::ground2Fall));
+    queueOnFirstTouch(touch, cache_job(Stage2_5Layer::ground2Fall));
 }
 
 void Stage2_5Layer::onFlowerTrigger(const PropTouch& touch) {
@@ -279,11 +283,11 @@ void Stage2_5Layer::onPipeTopTrigger(const PropTouch& touch) {
 }
 
 void Stage2_5Layer::onMissileStopTrigger(const PropTouch& touch) {
-    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage2_5Layer::destroyMissileToRight));
+    queueOnFirstTouch(touch, cache_job(Stage2_5Layer::destroyMissileToRight));
 }
 
 void Stage2_5Layer::onTankTrigger(const PropTouch& touch) {
-    if (!touch.prop->getTriggered()) addCachedJob(cache_job(Stage2_5Layer::runTank));
+    queueOnFirstTouch(touch, cache_job(Stage2_5Layer::runTank));
 }
 
 void Stage2_5Layer::onSlime(const PropTouch& touch) {

@@ -91,6 +91,8 @@ private:
     using Rule = PropRule<Stage2_5Layer>;
 
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
+    // Queues the job unless the trigger was touched before.
+    void queueOnFirstTouch(const PropTouch& touch, const char* name, SEL_JOB job);
     void onSlimeTrigger(const PropTouch& touch);
     void onMissileTrigger(const PropTouch& touch);
     void onCollapseTrigger(const PropTouch& touch);
