@@ -7,6 +7,7 @@
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage2_4Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -23,7 +24,7 @@ PlatformStageScene* makeScene() {
 StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>},
-        {},
+        {nullptr, nullptr, nullptr, &makeScene<Stage2_4Scene>},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
         {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
