@@ -99,4 +99,6 @@ void Stage2_4Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("block_body_y", double(centre.y));
     fields.emplace_back("block_body",
                         std::string(body->GetType() == b2_kinematicBody ? "kinematic" : "static"));
+    fields.emplace_back("block_vx", double(body->GetLinearVelocity().x));
+    fields.emplace_back("block_vy", double(body->GetLinearVelocity().y));
 }

@@ -32,7 +32,7 @@ public:
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(384, 240); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(96, 192); }
     std::string getTileMapFileName() override { return "TMX_2_4.tmx"; }
-    // grabbed, the sign's picture centre (block_x, block_y) and its body's centre and kind.
+    // grabbed, the sign's picture centre (block_x, block_y), its body's centre, kind and velocity.
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // Whether a touch has begun on the sign in this life.
