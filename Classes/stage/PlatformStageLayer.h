@@ -119,6 +119,12 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
+    // A plain object showing image, added to the layer at zOrder without a body; the caller
+    // places it. Null when it cannot be made.
+    GameObject* addPicture(const std::string& image, int zOrder);
+    // Whether any of touches lies inside node's box. On a screen that never scrolls, touch and
+    // layer points are the same.
+    static bool isAnyTouchOn(const eng::TouchSet& touches, const eng::Node* node);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);

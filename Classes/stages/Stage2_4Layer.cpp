@@ -35,21 +35,10 @@ void Stage2_4Layer::initStageProps() {
     setTouchEnabled(true);
 }
 
-GameObject* Stage2_4Layer::addPicture(const std::string& image, int zOrder) {
-    GameObject* object = GameObject::create();
-    if (!object) return nullptr;
-    object->initWithFile(image);
-    addChild(object, zOrder);
-    return object;
-}
-
 // --- the sign --------------------------------------------------------------------------------
 
 void Stage2_4Layer::touchesBegan(const eng::TouchSet& touches) {
-    if (!block_) return;
-    for (eng::Touch* touch : touches) {
-        if (block_->getBoundingBox().containsPoint(touch->getLocation())) blockGrabbed_ = true;
-    }
+    if (block_ && isAnyTouchOn(touches, block_)) blockGrabbed_ = true;
 }
 
 void Stage2_4Layer::touchesMoved(const eng::TouchSet& touches) {

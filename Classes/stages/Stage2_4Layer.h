@@ -44,8 +44,6 @@ protected:
     Stage2_4Layer() = default;
 
 private:
-    // A plain object showing image, added at zOrder; the caller places it.
-    GameObject* addPicture(const std::string& image, int zOrder);
     // Sets the body's velocity so that a step of step seconds brings it under its picture.
     void chasePicture(float step);
 
