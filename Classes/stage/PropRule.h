@@ -47,8 +47,9 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
     return nullptr;
 }
 
-// Runs on stage the reaction of the first rule that matches the hero's touch of prop; nothing
-// when prop is no game object or no rule matches. Returns the game object, or null.
+// Runs on stage the reaction of the first rule that matches the hero's touch of prop; a touched
+// sensor is spent whether or not its rule did anything. Nothing when prop is no game object.
+// Returns the game object, or null.
 template <class Stage, size_t N>
 GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], GameObject* player,
                              eng::Sprite* prop, b2Contact* contact, b2Vec2 normal) {
@@ -56,5 +57,6 @@ GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], Ga
     if (!object) return nullptr;
     if (const PropRule<Stage>* rule = findPropRule(rules, object))
         (stage->*rule->react)(PropTouch{player, object, contact, normal});
+    if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
     return object;
 }

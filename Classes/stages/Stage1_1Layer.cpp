@@ -157,7 +157,8 @@ void Stage1_1Layer::onExit() {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
+void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeUnknownBrick, kQuestionBrickTag, kQuestionBrickTag,
          &Stage1_1Layer::onQuestionBrick},
@@ -173,17 +174,7 @@ const Stage1_1Layer::Rule* Stage1_1Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeThorny, 0, kLastStageTag, &Stage1_1Layer::onSaw},
         {GameObject::kTypeBullet, kMissileTag, kMissileTag, &Stage1_1Layer::onMissile},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage1_1Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 

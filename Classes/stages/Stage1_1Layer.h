@@ -80,7 +80,6 @@ protected:
 private:
     using Rule = PropRule<Stage1_1Layer>;
     // The rule for the hero touching prop, or null.
-    static const Rule* ruleFor(const eng::Sprite* prop);
 
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
     void onQuestionBrick(const PropTouch& touch);

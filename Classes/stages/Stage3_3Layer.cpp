@@ -155,22 +155,14 @@ void Stage3_3Layer::touchesMoved(const eng::TouchSet& touches) {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage3_3Layer::Rule* Stage3_3Layer::ruleFor(const eng::Sprite* prop) {
+void Stage3_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeSensor, kJuiceTag, kJuiceTag, &Stage3_3Layer::onJuice},
         {GameObject::kTypeKey, 1, kKeyCount, &Stage3_3Layer::onStageKey},
         {GameObject::kTypeStageProp, kDoorTag, kDoorTag, &Stage3_3Layer::onDoor},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage3_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
