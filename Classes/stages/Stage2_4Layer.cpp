@@ -68,9 +68,7 @@ void Stage2_4Layer::chasePicture(float step) {
 
 void Stage2_4Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
-    if (GameObject::typeOf(prop) == GameObject::kTypeSensor) {
-        if (auto* sensor = dynamic_cast<GameObject*>(prop)) sensor->setTriggered(true);
-    }
+    if (auto* object = dynamic_cast<GameObject*>(prop)) spendTouchedSensor(object);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
