@@ -10,6 +10,7 @@
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage1_5Scene.h"
 #include "stages/Stage1_6Scene.h"
+#include "stages/Stage2_1Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage2_4Scene.h"
 #include "stages/Stage3_3Scene.h"
@@ -44,7 +45,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         },
         {
             // 2-1
-            nullptr,
+            &makeScene<Stage2_1Scene>,
             // 2-2
             nullptr,
             // 2-3
