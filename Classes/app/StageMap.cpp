@@ -9,6 +9,7 @@
 #include "stages/Stage1_3Scene.h"
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -26,7 +27,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
     static const StageSceneFactory kScenes[4][6] = {
         {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, nullptr,
          &makeScene<Stage1_6Scene>},
-        {nullptr, nullptr, &makeScene<Stage2_3Scene>},
+        {nullptr, nullptr, &makeScene<Stage2_3Scene>, nullptr, nullptr, &makeScene<Stage2_6Scene>},
         {nullptr, nullptr, &makeScene<Stage3_3Scene>},
         {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
     };
