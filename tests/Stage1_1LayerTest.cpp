@@ -33,14 +33,6 @@ protected:
         }
         return nullptr;
     }
-    long long jobsRun(const std::string& name) const {
-        long long count = 0;
-        for (const SeenEvent& job : events("job")) {
-            for (const auto& [key, value] : job.fields)
-                count += key == "name" && std::get<std::string>(value) == name;
-        }
-        return count;
-    }
 
     Stage1_1Scene* scene_ = nullptr;
     Stage1_1Layer* layer_ = nullptr;
@@ -71,7 +63,7 @@ TEST_F(Stage1_1LayerTest, AMessageBrickCountsOnceForAllTheContactsOfOneKnock) {
     for (int i = 0; i < 3; ++i)
         layer_->PlayerWithPropsBeginContactCallback(hero(), letterU, contact, b2Vec2(0, 1));
     steps(1);
-    EXPECT_EQ(jobsRun("horinalFiveBrickKnocked"), 1);
+    EXPECT_EQ(countNamed("job", "horinalFiveBrickKnocked"), 1);
     EXPECT_EQ(layer_->getBricksToKnock(), 4);
     EXPECT_FALSE(letterU->isVisible());
 }

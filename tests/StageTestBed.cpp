@@ -166,6 +166,15 @@ std::vector<StageTestBed::SeenEvent> StageTestBed::events(const std::string& nam
     return found;
 }
 
+long long StageTestBed::countNamed(const std::string& event, const std::string& name) const {
+    long long count = 0;
+    for (const SeenEvent& seen : events(event)) {
+        for (const auto& [key, value] : seen.fields)
+            count += key == "name" && std::get<std::string>(value) == name;
+    }
+    return count;
+}
+
 long long StageTestBed::intField(const eng::TraceFields& fields, const std::string& key) {
     for (const auto& [k, v] : fields) {
         if (k == key) return std::get<long long>(v);

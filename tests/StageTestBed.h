@@ -38,6 +38,8 @@ protected:
     };
     // Events of that name seen so far, in order, with the director's frame count.
     std::vector<SeenEvent> events(const std::string& name) const;
+    // How many events of that kind carried this name ("job" runs, "sfx" plays).
+    long long countNamed(const std::string& event, const std::string& name) const;
     static long long intField(const eng::TraceFields& fields, const std::string& key);
 
     const std::string& folder() const { return folder_; }

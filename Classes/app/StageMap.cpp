@@ -6,8 +6,11 @@
 #include "menus/StageStartupCGScene.h"
 #include "stage/PlatformStageScene.h"
 #include "stages/Stage1_1Scene.h"
+#include "stages/Stage1_2Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage1_5Scene.h"
 #include "stages/Stage1_6Scene.h"
+#include "stages/Stage2_1Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
@@ -22,14 +25,66 @@ PlatformStageScene* makeScene() {
     return StageScene::create();
 }
 
-// Each stage's scene, world by world; a stage gets its line when its scene class lands.
+// Each stage's scene, world by world.
 StageSceneFactory stageSceneFactory(const StageId& id) {
+    // One line per stage, each under its own name, so stages land without touching each other.
     static const StageSceneFactory kScenes[4][6] = {
-        {&makeScene<Stage1_1Scene>, nullptr, &makeScene<Stage1_3Scene>, nullptr, nullptr,
-         &makeScene<Stage1_6Scene>},
-        {nullptr, nullptr, &makeScene<Stage2_3Scene>, nullptr, nullptr, &makeScene<Stage2_6Scene>},
-        {nullptr, nullptr, &makeScene<Stage3_3Scene>},
-        {nullptr, nullptr, nullptr, nullptr, nullptr, &makeScene<Stage4_6Scene>},
+        {
+            // 1-1
+            &makeScene<Stage1_1Scene>,
+            // 1-2
+            &makeScene<Stage1_2Scene>,
+            // 1-3
+            &makeScene<Stage1_3Scene>,
+            // 1-4
+            nullptr,
+            // 1-5
+            &makeScene<Stage1_5Scene>,
+            // 1-6
+            &makeScene<Stage1_6Scene>,
+        },
+        {
+            // 2-1
+            &makeScene<Stage2_1Scene>,
+            // 2-2
+            nullptr,
+            // 2-3
+            &makeScene<Stage2_3Scene>,
+            // 2-4
+            nullptr,
+            // 2-5
+            nullptr,
+            // 2-6
+            &makeScene<Stage2_6Scene>,
+        },
+        {
+            // 3-1
+            nullptr,
+            // 3-2
+            nullptr,
+            // 3-3
+            &makeScene<Stage3_3Scene>,
+            // 3-4
+            nullptr,
+            // 3-5
+            nullptr,
+            // 3-6
+            nullptr,
+        },
+        {
+            // 4-1
+            nullptr,
+            // 4-2
+            nullptr,
+            // 4-3
+            nullptr,
+            // 4-4
+            nullptr,
+            // 4-5
+            nullptr,
+            // 4-6
+            &makeScene<Stage4_6Scene>,
+        },
     };
     return kScenes[id.world - 1][id.stage - 1];
 }

@@ -85,6 +85,14 @@ b2Body* B2Tool::createBodyWithCircleShape(b2World* world, const eng::Vec2& posit
     return createSolidBody(world, makeBodyDef(position), circle);
 }
 
+void B2Tool::makeDynamic(b2Body* body) {
+    body->SetType(b2_dynamicBody);
+    if (body->GetMass() <= 0) {
+        b2MassData unit{1.0f, b2Vec2(0, 0), 0.0f};
+        body->SetMassData(&unit);
+    }
+}
+
 eng::Sprite* B2Tool::getSpriteOfBody(const b2Body* body) {
     return body ? reinterpret_cast<eng::Sprite*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
 }

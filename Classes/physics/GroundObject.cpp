@@ -1,5 +1,7 @@
 #include "physics/GroundObject.h"
 
+#include "physics/B2Tool.h"
+
 bool GroundObject::init() {
     return initWithImageAndType("Tile_ground.png", kTypeGround);
 }
@@ -7,11 +9,5 @@ bool GroundObject::init() {
 void GroundObject::fall() {
     b2Body* body = getBody();
     if (!body) return;
-    body->SetType(b2_dynamicBody);
-    // An edge outline has no area, so no mass; Box2D 2.4 would leave such a body floating
-    // where 2.2 gave it one kilogram and let it drop.
-    if (body->GetMass() <= 0) {
-        b2MassData unit{1.0f, b2Vec2(0, 0), 0.0f};
-        body->SetMassData(&unit);
-    }
+    B2Tool::makeDynamic(body);
 }
