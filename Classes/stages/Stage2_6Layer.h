@@ -43,7 +43,7 @@ public:
     virtual void setBatch5(GameObjectArray* batch) { setBatch(5, batch); }
     virtual GameObjectArray* getBatch6() const { return batches_[5]; }
     virtual void setBatch6(GameObjectArray* batch) { setBatch(6, batch); }
-    // The spectators: pictures without bodies, children of the layer.
+    // The onlookers: pictures without bodies, children of the layer.
     virtual GameObject* getHorseToRight() const { return horseToRight_; }
     virtual void setHorseToRight(GameObject* horse) { horseToRight_ = horse; }
     virtual GameObject* getHorseToLeft() const { return horseToLeft_; }
@@ -54,15 +54,15 @@ public:
     void initWorld() override;
     // The hopping aircraft at the stage's start (never a save point), on the tile map.
     void initPlayer() override;
-    // The wave timetable and the two spectators.
+    // The wave timetable and the two onlookers.
     void initStageProps() override;
 
     // --- the end of a life -----------------------------------------------------------------
     // Taps on a slime of the last wave win.
     void touchesBegan(const eng::TouchSet& touches) override;
-    // The spectators turn angry and every slime stops, then the base death.
+    // The onlookers turn angry and every slime stops, then the base death.
     void gotoDead() override;
-    // The spectators cry and the last wave stops with calm faces, then the base win.
+    // The onlookers cry and the last wave stops with calm faces, then the base win.
     void gotoWin() override;
 
     // --- contacts ------------------------------------------------------------------------
@@ -110,7 +110,7 @@ private:
     // Stops every slime of batch that still has a body, with a new picture unless image is
     // null; returns how many.
     long long stopSlimes(GameObjectArray* batch, const char* image);
-    // The spectators' new picture, with a "horse" trace line.
+    // The onlookers' new picture, with a "horse" trace line.
     void setHorsesImage(const char* image);
 
     eng::LabelTTF* promptLabel1_ = nullptr;
