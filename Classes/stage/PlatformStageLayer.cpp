@@ -18,10 +18,12 @@
 #include "physics/Player.h"
 #include "physics/PlayerWithPlatformContactListener.h"
 #include "physics/PropsListener.h"
+#include "physics/SensorObject.h"
 #include "physics/UnknownBrick.h"
 #include "physics/WinObject.h"
 #include "stage/DPadLayer.h"
 #include "stage/PlatformStageScene.h"
+#include "stage/PropRule.h"
 #include "stages/Stage3_3Layer.h"
 
 namespace {
@@ -404,6 +406,32 @@ void PlatformStageLayer::fire() {
         body->SetLinearVelocity(b2Vec2(player_->isFacingRight() ? kBulletSpeed : -kBulletSpeed, 0));
         body->SetAwake(true);
     }
+}
+
+UnknownBrick* PlatformStageLayer::addUnknownBrick(eng::Vec2 corner, int stageTag, bool hidden) {
+    if (!isWorldFree("a question brick")) return nullptr;
+    UnknownBrick* brick = UnknownBrick::create();
+    if (!brick) return nullptr;
+    brick->setLeftBottomPostion(corner);
+    if (hidden) {
+        brick->createBox2dObjectWithEdgeShape(world_, -1, -1);
+    } else {
+        brick->createBox2dObjectWithPolyShape(world_, -1, -1);
+    }
+    brick->setVisible(!hidden);
+    setStageTag(brick, stageTag);
+    addChild(brick, kGoalZOrder);
+    return brick;
+}
+
+SensorObject* PlatformStageLayer::addSensor(const eng::Rect& area, int stageTag, int zOrder) {
+    if (!isWorldFree("a sensor")) return nullptr;
+    SensorObject* sensor = SensorObject::create();
+    if (!sensor) return nullptr;
+    sensor->createBox2dObjectWithLeftBottomRect(world_, area);
+    setStageTag(sensor, stageTag);
+    addChild(sensor, zOrder);
+    return sensor;
 }
 
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
