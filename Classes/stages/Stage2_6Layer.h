@@ -5,10 +5,6 @@
 #include "stage/PlatformStageLayer.h"
 #include "stage/PropRule.h"
 
-namespace eng {
-class LabelTTF;
-}
-
 // Stage 2-6: one screen without gravity. The lane-hopping aircraft dodges six waves of
 // falling slimes, one every two seconds; the first five leave gaps, the sixth fills every
 // lane. Then the fire button shows, but bullets break on slimes. The hint's way out is to tap
@@ -22,13 +18,6 @@ public:
     ENG_CREATE(Stage2_6Layer)
     ~Stage2_6Layer() override;
 
-    // Kept for the layer's layout; never set or shown.
-    virtual eng::LabelTTF* getPromptLabel1() const { return promptLabel1_; }
-    virtual void setPromptLabel1(eng::LabelTTF* label) { promptLabel1_ = label; }
-    virtual eng::LabelTTF* getPromptLabel2() const { return promptLabel2_; }
-    virtual void setPromptLabel2(eng::LabelTTF* label) { promptLabel2_ = label; }
-    virtual eng::LabelTTF* getPromptLabel3() const { return promptLabel3_; }
-    virtual void setPromptLabel3(eng::LabelTTF* label) { promptLabel3_ = label; }
     // The slimes of each wave, null before it falls; each setter retains the new array and
     // releases the old one.
     virtual GameObjectArray* getBatch1() const { return batches_[0]; }
@@ -113,9 +102,6 @@ private:
     // The onlookers' new picture, with a "horse" trace line.
     void setHorsesImage(const char* image);
 
-    eng::LabelTTF* promptLabel1_ = nullptr;
-    eng::LabelTTF* promptLabel2_ = nullptr;
-    eng::LabelTTF* promptLabel3_ = nullptr;
     std::array<GameObjectArray*, kWaves> batches_{};  // retained
     GameObject* horseToRight_ = nullptr;
     GameObject* horseToLeft_ = nullptr;
