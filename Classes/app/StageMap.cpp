@@ -15,6 +15,7 @@
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage2_4Scene.h"
+#include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -57,7 +58,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 2-5
             nullptr,
             // 2-6
-            nullptr,
+            &makeScene<Stage2_6Scene>,
         },
         {
             // 3-1
