@@ -15,6 +15,7 @@
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -70,7 +71,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-5
             nullptr,
             // 3-6
-            nullptr,
+            &makeScene<Stage3_6Scene>,
         },
         {
             // 4-1
