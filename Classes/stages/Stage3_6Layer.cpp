@@ -85,7 +85,8 @@ void Stage3_6Layer::onAnswerSpot(const PropTouch& touch) {
 }
 
 void Stage3_6Layer::onActivate(UnknownBrick* brick) {
-    if (!brick) return;
+    // A stage already won or lost keeps its picture: no cross after the circle.
+    if (!brick || isGameOver()) return;
     if (GameObject* mark = addPicture(kWrongMarkImage, kWrongMarkZOrder))
         mark->setPosition(wrongMarkCentre(stageTagOf(brick)));
     AudioManager::getSharedInstance()->playEffect("Audio_error.mp3", false);
@@ -95,6 +96,8 @@ void Stage3_6Layer::onActivate(UnknownBrick* brick) {
 // --- jobs ------------------------------------------------------------------------------------
 
 void Stage3_6Layer::showCircle() {
+    // No circle over a lost answer.
+    if (isGameOver()) return;
     if (GameObject* circle = addPicture(kCircleImage, kPropZOrder)) circle->setPosition(kCircleCentre);
     gotoWin();
 }

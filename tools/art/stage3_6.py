@@ -23,9 +23,9 @@ SKIN = "#F7C9A0"
 HAIR = "#5A3A22"
 
 QUESTION = {
-    "en": ("Q: Who loves her the most?", ("A. The king", "B. A dragon", "C. Her cat", "D. Her mum")),
-    "zh": ("问：谁最爱她？", ("A. 国王", "B. 恶龙", "C. 她的猫", "D. 她妈妈")),
-    "ja": ("Q：かのじょを いちばん あいしているのは？", ("A. おうさま", "B. ドラゴン", "C. ねこ", "D. ママ")),
+    "en": ("Q: Who loves her the most?", ("The king", "A dragon", "Her cat", "Her mum")),
+    "zh": ("问：谁最爱她？", ("国王", "恶龙", "她的猫", "她妈妈")),
+    "ja": ("Q：かのじょを いちばん あいしているのは？", ("おうさま", "ドラゴン", "ねこ", "ママ")),
 }
 ME = {"en": "ME!", "zh": "我！", "ja": "ぼく！"}
 
@@ -39,8 +39,12 @@ def question_sign(lang):
              width=1.5)
     ui.label(s, SIGN_W / 2, 50, question, 26, lang, fill=k.INK, outline=None, max_w=SIGN_W - 40)
     s.add(k.line(30, 90, SIGN_W - 30, 90, k.mix(k.CREAM, k.GOLD_DARK, 0.5), 1.5))
+    # Each answer's letter sits in a badge on the spot the stage crosses out; its words follow.
     for i, answer in enumerate(answers):
-        ui.label(s, ANSWER_X[i % 2], ANSWER_Y[i // 2], answer, 16, lang, fill=k.MORTAR, outline=None, max_w=170)
+        x, y = ANSWER_X[i % 2], ANSWER_Y[i // 2]
+        s.shaded(k.circle(x, y, 12), k.GOLD, band=1.5, lo=k.GOLD_DARK, width=1.5)
+        ui.label(s, x, y, "ABCD"[i], 15, "en", fill=k.INK, outline=None)
+        ui.label(s, x + 18, y, answer, 16, lang, fill=k.MORTAR, outline=None, max_w=150, anchor="start")
     return s
 
 
