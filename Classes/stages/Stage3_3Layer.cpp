@@ -123,14 +123,6 @@ GameObject* Stage3_3Layer::addWithBody(GameObject* object, const std::string& im
     return object;
 }
 
-GameObject* Stage3_3Layer::addPicture(const std::string& image, int zOrder) {
-    GameObject* picture = GameObject::create();
-    if (!picture) return nullptr;
-    picture->initWithFile(image);
-    addChild(picture, zOrder);
-    return picture;
-}
-
 void Stage3_3Layer::showInHolder(const std::string& image) {
     if (!keyInHolder_) setKeyInHolder(addPicture(image, kHolderZOrder));
     if (!keyInHolder_) return;

@@ -60,14 +60,6 @@ void Stage3_6Layer::initStageProps() {
     addSensor(kAnswerSpot, kAnswerSpotTag, 0);
 }
 
-GameObject* Stage3_6Layer::addPicture(const std::string& image, int zOrder) {
-    GameObject* picture = GameObject::create();
-    if (!picture) return nullptr;
-    picture->initWithFile(image);
-    addChild(picture, zOrder);
-    return picture;
-}
-
 // --- contacts --------------------------------------------------------------------------------
 
 void Stage3_6Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,

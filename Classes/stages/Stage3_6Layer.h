@@ -41,7 +41,4 @@ private:
 
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
     void onAnswerSpot(const PropTouch& touch);
-
-    // A plain picture without a body, added at zOrder; the caller places it.
-    GameObject* addPicture(const std::string& image, int zOrder);
 };
