@@ -140,10 +140,7 @@ void Stage3_3Layer::update(float dt) {
 }
 
 void Stage3_3Layer::touchesBegan(const eng::TouchSet& touches) {
-    if (!block_) return;
-    for (eng::Touch* touch : touches) {
-        if (block_->getBoundingBox().containsPoint(touch->getLocation())) blockGrabbed_ = true;
-    }
+    if (block_ && isAnyTouchOn(touches, block_)) blockGrabbed_ = true;
 }
 
 void Stage3_3Layer::touchesMoved(const eng::TouchSet& touches) {
