@@ -434,14 +434,6 @@ SensorObject* PlatformStageLayer::addSensor(const eng::Rect& area, int stageTag,
     return sensor;
 }
 
-GameObject* PlatformStageLayer::addPicture(const std::string& image, int zOrder) {
-    GameObject* picture = GameObject::create();
-    if (!picture) return nullptr;
-    picture->initWithFile(image);
-    addChild(picture, zOrder);
-    return picture;
-}
-
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
     if (!isWorldFree("a brick burst")) return;
     AudioManager::getSharedInstance()->playEffect("Audio_brick_broken.mp3", false);

@@ -134,9 +134,6 @@ public:
     // An invisible trigger area given by its lower-left corner and size. Null when it cannot
     // be made. Call outside the world step.
     SensorObject* addSensor(const eng::Rect& area, int stageTag, int zOrder);
-    // A plain picture with no body, added at zOrder for the caller to place. Null when it
-    // cannot be made.
-    GameObject* addPicture(const std::string& image, int zOrder);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);

@@ -33,12 +33,13 @@ std::string pointText(const eng::Vec2& p) {
     return std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
 }
 
-}  // namespace
-
-eng::Vec2 Stage3_6Layer::wrongMarkCentre(int stageTag) {
+// Where the cross for the answer brick with this stage tag lands; off the screen for another tag.
+eng::Vec2 wrongMarkCentre(int stageTag) {
     if (stageTag < 0 || size_t(stageTag) >= std::size(kWrongMarkCentres)) return eng::Vec2(-1, -1);
     return kWrongMarkCentres[stageTag];
 }
+
+}  // namespace
 
 // --- building --------------------------------------------------------------------------------
 

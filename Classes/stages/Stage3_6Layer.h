@@ -30,9 +30,6 @@ public:
     // The circle round the right answer, and the win.
     void showCircle();
 
-    // Where the cross for the answer brick with this stage tag lands; (-1, -1) for another tag.
-    static eng::Vec2 wrongMarkCentre(int stageTag);
-
 protected:
     Stage3_6Layer() = default;
 
