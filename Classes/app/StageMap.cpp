@@ -18,6 +18,7 @@
 #include "stages/Stage2_5Scene.h"
 #include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -73,7 +74,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-5
             nullptr,
             // 3-6
-            nullptr,
+            &makeScene<Stage3_6Scene>,
         },
         {
             // 4-1
