@@ -12,6 +12,7 @@
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_1Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage3_1Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -58,7 +59,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         },
         {
             // 3-1
-            nullptr,
+            &makeScene<Stage3_1Scene>,
             // 3-2
             nullptr,
             // 3-3

@@ -141,6 +141,8 @@ public:
     // --- state ---------------------------------------------------------------------------
     Player* getPlayer() const { return player_; }
     b2World* getWorld() const { return world_; }
+    // The world's one contact listener; stages add theirs to it, never inside the world step.
+    ContactListener* getContactListener() const { return contactListener_; }
     eng::TMXTiledMap* getTileMap() const { return tileMap_; }
     // The map in points; the screen's size when the map could not be read.
     eng::Size getMapSize() const;
