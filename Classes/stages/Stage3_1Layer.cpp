@@ -252,6 +252,14 @@ void Stage3_1Layer::addDumpFields(eng::TraceFields& fields) const {
         angry += shows(slime, "Slime_2.png");
     }
     fields.emplace_back("slimes_walking", walking);
+    long long jumping = 0;
+    if (slimeJumpArray_) {
+        for (const GameObject* slime : *slimeJumpArray_) {
+            const auto* creature = dynamic_cast<const Creature*>(slime);
+            jumping += creature && creature->getAirState() != 0;
+        }
+    }
+    fields.emplace_back("slimes_jumping", jumping);
     fields.emplace_back("slimes_angry", angry);
     long long badClouds = 0;
     for (const GameObject* cloud : clouds_) badClouds += shows(cloud, "Cloud_bad.png");

@@ -55,8 +55,9 @@ public:
     std::string getTileMapFileName() override { return "TMX_3_1.tmx"; }
 
     // direction (the hero's command), falling1 to falling3 (blocks of each stretch falling),
-    // bricks (left standing), float1 to float3 (1 while in place), saws, slimes_walking,
-    // slimes_angry and clouds_bad.
+    // bricks (left standing), float1 to float3 (1 while in place), saws, slimes_walking (the
+    // four that the trigger starts), slimes_jumping (jumpers off the ground), slimes_angry
+    // and clouds_bad.
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
