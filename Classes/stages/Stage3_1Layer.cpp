@@ -220,7 +220,8 @@ void Stage3_1Layer::addSlimes() {
 }
 
 void Stage3_1Layer::addDumpFields(eng::TraceFields& fields) const {
-    if (Player* hero = getPlayer()) fields.emplace_back("direction", static_cast<long long>(hero->getDirection()));
+    if (Player* hero = getPlayer())
+        fields.emplace_back("direction", static_cast<long long>(hero->getDirection()));
     static const char* const kNames[kStretches] = {"falling1", "falling2", "falling3"};
     for (int i = 0; i < kStretches; ++i) {
         long long falling = 0;
@@ -248,7 +249,8 @@ void Stage3_1Layer::addDumpFields(eng::TraceFields& fields) const {
     long long angry = 0;
     for (const GameObject* slime : slimes) {
         if (!slime) continue;
-        if (slime != firstSlime_ && slime->getBody() && slime->getBody()->GetLinearVelocity().x < 0) ++walking;
+        if (slime != firstSlime_ && slime->getBody() && slime->getBody()->GetLinearVelocity().x < 0)
+            ++walking;
         angry += shows(slime, "Slime_2.png");
     }
     fields.emplace_back("slimes_walking", walking);
