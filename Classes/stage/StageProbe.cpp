@@ -53,8 +53,6 @@ void StageProbe::addDumpFields(eng::TraceFields& fields) {
     fields.emplace_back("scene_nodes", static_cast<long long>(scene->getChildren().size()));
     if (const DPadLayer* dpad = scene->getDPadLayer()) {
         fields.emplace_back("func", static_cast<long long>(dpad->getFunc1Kind()));
-        fields.emplace_back("arrows", static_cast<long long>((dpad->getBtnLeft() != nullptr) +
-                                                             (dpad->getBtnRight() != nullptr)));
     }
     if (layer) layer->addDumpFields(fields);
 }

@@ -17,8 +17,8 @@ public:
     // The stage's dump fields: the hero's lower-left corner (x, y), velocity (vx, vy), air
     // state, dead, control, on-foot count, then iq, props, the save point, the view,
     // layer_nodes (the stage layer's children: props, pictures and all), scene_nodes (the
-    // scene's own children: layers and overlays), the kind of the pad's function button
-    // (func), how many of its arrows are left (arrows) and the stage layer's own fields.
+    // scene's own children: layers and overlays), the kind of the pad's function button and
+    // the stage layer's own fields.
     static void addDumpFields(eng::TraceFields& fields);
     // Moves the hero's lower-left corner to leftBottom and stops him; false without a stage
     // or a hero. Call between frames.

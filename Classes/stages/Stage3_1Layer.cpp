@@ -17,6 +17,7 @@
 #include "physics/SlimeWithPlatformContactListener.h"
 #include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
+#include "stage/DPadLayer.h"
 
 namespace {
 
@@ -222,6 +223,10 @@ void Stage3_1Layer::addSlimes() {
 void Stage3_1Layer::addDumpFields(eng::TraceFields& fields) const {
     if (Player* hero = getPlayer())
         fields.emplace_back("direction", static_cast<long long>(hero->getDirection()));
+    if (const DPadLayer* dpad = getDPadLayer()) {
+        fields.emplace_back("arrows", static_cast<long long>((dpad->getBtnLeft() != nullptr) +
+                                                             (dpad->getBtnRight() != nullptr)));
+    }
     static const char* const kNames[kStretches] = {"falling1", "falling2", "falling3"};
     for (int i = 0; i < kStretches; ++i) {
         long long falling = 0;

@@ -54,10 +54,10 @@ public:
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(48, 120); }
     std::string getTileMapFileName() override { return "TMX_3_1.tmx"; }
 
-    // direction (the hero's command), falling1 to falling3 (blocks of each stretch falling),
-    // bricks (left standing), float1 to float3 (1 while in place), saws, slimes_walking (the
-    // four that the trigger starts), slimes_jumping (jumpers off the ground), slimes_angry
-    // and clouds_bad.
+    // direction (the hero's command), arrows (the pad's arrows left), falling1 to falling3 (blocks of each
+    // stretch falling), bricks (left standing), float1 to float3 (1 while in place), saws, slimes_walking
+    // (the four that the trigger starts), slimes_jumping (jumpers off the ground), slimes_angry and
+    // clouds_bad.
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
