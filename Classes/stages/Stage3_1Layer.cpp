@@ -97,12 +97,7 @@ void Stage3_1Layer::initStageProps() {
     addClouds();
     setGroundShouldFallArray2(addGroundStretch(1248, 12, kGround2Tag));
     addFloats();
-    SensorObject* trigger = SensorObject::create();
-    if (trigger) {
-        trigger->createBox2dObjectWithLeftBottomRect(getWorld(), eng::Rect(1920, 96, 48, 384));
-        setStageTag(trigger, kSlimeTriggerTag);
-        addChild(trigger, kGroundZOrder);
-    }
+    addSlimeTrigger();
     addSlimes();
     setGroundShouldFallArray3(addGroundStretch(2640, 3, kGround3Tag));
 }
@@ -132,7 +127,7 @@ GameObject* Stage3_1Layer::makeSlime(int x, int y) {
 }
 
 void Stage3_1Layer::addFirstSlime() {
-    // Built like makeSlime's, but sliding toward the hero from the start.
+    // A slime like the others, but sliding toward the hero from the start.
     firstSlime_ = makeSlime(12, 4);
     if (firstSlime_ && firstSlime_->getBody()) firstSlime_->getBody()->SetLinearVelocity(kSlimeVelocity);
 }
@@ -209,6 +204,14 @@ void Stage3_1Layer::addFloats() {
     setFloat2(addFloat(eng::Vec2(1608, 288), kFloat2Tag, true));
     setFloat3(addFloat(eng::Vec2(1752, 192), kFloat3Tag, true));
     addFloat(eng::Vec2(1896, 312), kFloat4Tag, false);
+}
+
+void Stage3_1Layer::addSlimeTrigger() {
+    SensorObject* trigger = SensorObject::create();
+    if (!trigger) return;
+    trigger->createBox2dObjectWithLeftBottomRect(getWorld(), eng::Rect(1920, 96, 48, 384));
+    setStageTag(trigger, kSlimeTriggerTag);
+    addChild(trigger, kGroundZOrder);
 }
 
 void Stage3_1Layer::addSlimes() {

@@ -121,6 +121,8 @@ private:
     void addClouds();
     void addFloats();
     GameObject* addFloat(eng::Vec2 corner, int tag, bool inProps);
+    // The band past float4 that starts the four slimes.
+    void addSlimeTrigger();
     void addSlimes();
     void addSaw(const char* image, eng::Vec2 corner, bool byTop);
     void dropStretch(int index);
