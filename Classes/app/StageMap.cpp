@@ -17,6 +17,7 @@
 #include "stages/Stage2_4Scene.h"
 #include "stages/Stage2_5Scene.h"
 #include "stages/Stage2_6Scene.h"
+#include "stages/Stage3_1Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_6Scene.h"
@@ -64,7 +65,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         },
         {
             // 3-1
-            nullptr,
+            &makeScene<Stage3_1Scene>,
             // 3-2
             nullptr,
             // 3-3
