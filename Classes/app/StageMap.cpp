@@ -12,6 +12,7 @@
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_1Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -60,7 +61,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-1
             nullptr,
             // 3-2
-            nullptr,
+            &makeScene<Stage3_2Scene>,
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4

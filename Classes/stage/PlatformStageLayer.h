@@ -159,6 +159,8 @@ protected:
     bool init() override;
     // For stages whose initPlayer makes another kind of hero; not retained (a child of the layer).
     void setPlayer(Player* player) { player_ = player; }
+    // The world's contact chain, for stages that add listeners in initListener.
+    ContactListener* getContactListener() const { return contactListener_; }
 
     // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
     static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);
