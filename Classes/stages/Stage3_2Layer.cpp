@@ -402,6 +402,7 @@ void Stage3_2Layer::showSlimeInternal(float) {
     }
     SlimeObject* slime = SlimeObject::create();
     if (!slime) return;
+    slime->initWithFile("Slime_1.png");
     slime->setLeftBottomPostion(kSlimeCorner);
     slime->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
     slime->setFriction(0);
