@@ -182,3 +182,12 @@ long long StageTestBed::intField(const eng::TraceFields& fields, const std::stri
     ADD_FAILURE() << "no field " << key;
     return 0;
 }
+
+long long StageTestBed::jobsRun(const std::string& name) const {
+    long long count = 0;
+    for (const SeenEvent& job : events("job")) {
+        for (const auto& [key, value] : job.fields)
+            count += key == "name" && std::get<std::string>(value) == name;
+    }
+    return count;
+}

@@ -41,6 +41,8 @@ protected:
     // How many events of that kind carried this name ("job" runs, "sfx" plays).
     long long countNamed(const std::string& event, const std::string& name) const;
     static long long intField(const eng::TraceFields& fields, const std::string& key);
+    // How many "job" events of that job name were seen.
+    long long jobsRun(const std::string& name) const;
 
     const std::string& folder() const { return folder_; }
 

@@ -8,10 +8,14 @@
 #include "stages/Stage1_1Scene.h"
 #include "stages/Stage1_2Scene.h"
 #include "stages/Stage1_3Scene.h"
+#include "stages/Stage1_4Scene.h"
 #include "stages/Stage1_5Scene.h"
 #include "stages/Stage1_6Scene.h"
 #include "stages/Stage2_1Scene.h"
+#include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage2_4Scene.h"
+#include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage4_6Scene.h"
@@ -37,7 +41,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 1-3
             &makeScene<Stage1_3Scene>,
             // 1-4
-            nullptr,
+            &makeScene<Stage1_4Scene>,
             // 1-5
             &makeScene<Stage1_5Scene>,
             // 1-6
@@ -47,15 +51,15 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 2-1
             &makeScene<Stage2_1Scene>,
             // 2-2
-            nullptr,
+            &makeScene<Stage2_2Scene>,
             // 2-3
             &makeScene<Stage2_3Scene>,
             // 2-4
-            nullptr,
+            &makeScene<Stage2_4Scene>,
             // 2-5
             nullptr,
             // 2-6
-            nullptr,
+            &makeScene<Stage2_6Scene>,
         },
         {
             // 3-1

@@ -28,9 +28,9 @@ public:
     // One circle whose diameter is the smaller side. Call outside the world step.
     static b2Body* createBodyWithCircleShape(b2World* world, const eng::Vec2& position,
                                              const eng::Size& size);
-
-    // Makes body dynamic. An edge outline has no area, so no mass; Box2D 2.4 would leave such
-    // a body floating where 2.2 gave it one kilogram and let it drop. Call outside the world step.
+    // Turns body dynamic so that it falls. An edge outline has no area, so no mass: Box2D 2.4
+    // would leave it floating where 2.2 gave it one kilogram, so it gets that kilogram. Call
+    // outside the world step.
     static void makeDynamic(b2Body* body);
 
     // The sprite that shows a body (its user data), or null for bodies nobody listens to.

@@ -7,7 +7,5 @@ bool GroundObject::init() {
 }
 
 void GroundObject::fall() {
-    b2Body* body = getBody();
-    if (!body) return;
-    B2Tool::makeDynamic(body);
+    if (getBody()) B2Tool::makeDynamic(getBody());
 }

@@ -18,10 +18,12 @@
 #include "physics/Player.h"
 #include "physics/PlayerWithPlatformContactListener.h"
 #include "physics/PropsListener.h"
+#include "physics/SensorObject.h"
 #include "physics/UnknownBrick.h"
 #include "physics/WinObject.h"
 #include "stage/DPadLayer.h"
 #include "stage/PlatformStageScene.h"
+#include "stage/PropRule.h"
 #include "stages/Stage3_3Layer.h"
 
 namespace {
@@ -406,6 +408,32 @@ void PlatformStageLayer::fire() {
     }
 }
 
+UnknownBrick* PlatformStageLayer::addUnknownBrick(eng::Vec2 corner, int stageTag, bool hidden) {
+    if (!isWorldFree("a question brick")) return nullptr;
+    UnknownBrick* brick = UnknownBrick::create();
+    if (!brick) return nullptr;
+    brick->setLeftBottomPostion(corner);
+    if (hidden) {
+        brick->createBox2dObjectWithEdgeShape(world_, -1, -1);
+    } else {
+        brick->createBox2dObjectWithPolyShape(world_, -1, -1);
+    }
+    brick->setVisible(!hidden);
+    setStageTag(brick, stageTag);
+    addChild(brick, kGoalZOrder);
+    return brick;
+}
+
+SensorObject* PlatformStageLayer::addSensor(const eng::Rect& area, int stageTag, int zOrder) {
+    if (!isWorldFree("a sensor")) return nullptr;
+    SensorObject* sensor = SensorObject::create();
+    if (!sensor) return nullptr;
+    sensor->createBox2dObjectWithLeftBottomRect(world_, area);
+    setStageTag(sensor, stageTag);
+    addChild(sensor, zOrder);
+    return sensor;
+}
+
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
     if (!isWorldFree("a brick burst")) return;
     AudioManager::getSharedInstance()->playEffect("Audio_brick_broken.mp3", false);
@@ -420,6 +448,21 @@ void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
             body->SetAwake(true);
         }
     }
+}
+
+GameObject* PlatformStageLayer::addPicture(const std::string& image, int zOrder) {
+    GameObject* picture = GameObject::create();
+    if (!picture) return nullptr;
+    picture->initWithFile(image);
+    addChild(picture, zOrder);
+    return picture;
+}
+
+bool PlatformStageLayer::isAnyTouchOn(const eng::TouchSet& touches, const eng::Node* node) {
+    for (const eng::Touch* touch : touches) {
+        if (node->getBoundingBox().containsPoint(touch->getLocation())) return true;
+    }
+    return false;
 }
 
 // --- contacts --------------------------------------------------------------------------------

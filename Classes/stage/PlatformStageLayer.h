@@ -17,6 +17,8 @@ class ContactListener;
 class DPadLayer;
 class PlatformStageScene;
 class Player;
+class SensorObject;
+class UnknownBrick;
 class WinObject;
 
 class PlatformStageLayer;
@@ -119,6 +121,19 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
+    // A plain object showing image, added to the layer at zOrder without a body; the caller
+    // places it. Null when it cannot be made.
+    GameObject* addPicture(const std::string& image, int zOrder);
+    // Whether any of touches lies inside node's box. On a screen that never scrolls, touch and
+    // layer points are the same.
+    static bool isAnyTouchOn(const eng::TouchSet& touches, const eng::Node* node);
+    // A question brick with its lower-left corner at corner, at z-order 10: a visible box, or
+    // a hidden edge outline that the base shows when the hero knocks it from below. Null when
+    // it cannot be made. Call outside the world step.
+    UnknownBrick* addUnknownBrick(eng::Vec2 corner, int stageTag, bool hidden);
+    // An invisible trigger area given by its lower-left corner and size. Null when it cannot
+    // be made. Call outside the world step.
+    SensorObject* addSensor(const eng::Rect& area, int stageTag, int zOrder);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);
@@ -141,6 +156,8 @@ public:
     // --- state ---------------------------------------------------------------------------
     Player* getPlayer() const { return player_; }
     b2World* getWorld() const { return world_; }
+    // The world's one listener; stages append their own listeners to it in initListener.
+    ContactListener* getContactListener() const { return contactListener_; }
     eng::TMXTiledMap* getTileMap() const { return tileMap_; }
     // The map in points; the screen's size when the map could not be read.
     eng::Size getMapSize() const;
@@ -159,8 +176,6 @@ protected:
     bool init() override;
     // For stages whose initPlayer makes another kind of hero; not retained (a child of the layer).
     void setPlayer(Player* player) { player_ = player; }
-    // The world's contact chain, for stages that add listeners in initListener.
-    ContactListener* getContactListener() const { return contactListener_; }
 
     // Whether the hero meets prop from below: every manifold point lies under the prop's centre.
     static bool isContactFromBelow(b2Contact* contact, const eng::Sprite* prop);

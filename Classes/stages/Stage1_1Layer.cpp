@@ -71,23 +71,24 @@ void fly(GameObject* object, b2Vec2 velocity) {
 
 void Stage1_1Layer::initStageProps() {
     PlatformStageLayer::initStageProps();
-    addBrick(eng::Vec2(144, 192), kQuestionBrickTag, false);
-    addBrick(eng::Vec2(456, 192), kNoTag, true);
-    addSensor(eng::Rect(288, 96, 40, 96), kHelloTriggerTag);
+    addUnknownBrick(eng::Vec2(144, 192), kQuestionBrickTag, false);
+    addUnknownBrick(eng::Vec2(456, 192), kNoTag, true);
+    addSensor(eng::Rect(288, 96, 40, 96), kHelloTriggerTag, kPropZOrder);
     setCloud1(addThorn("Cloud_normal.png", eng::Vec2(480, 384), kCloudTag, 0));
     if (cloud1_) cloud1_->setSensor(true);
-    addSensor(eng::Rect(720, 96, 72, 24), kLawnTag);
-    if (SensorObject* key = addSensor(eng::Rect(864, 240, 48, 96), kKeyTag)) {
+    addSensor(eng::Rect(720, 96, 72, 24), kLawnTag, kPropZOrder);
+    if (SensorObject* key = addSensor(eng::Rect(864, 240, 48, 96), kKeyTag, kPropZOrder)) {
         key->initWithFile("Key_48x48.png");
         key->setLeftBottomPostion(eng::Vec2(864, 240));
     }
-    addBrick(eng::Vec2(1248, 336), kNoTag, true);
+    addUnknownBrick(eng::Vec2(1248, 336), kNoTag, true);
     for (int i = 0; kMessage[i]; ++i) {
         const eng::Vec2 corner(kFirstMessageBrick.x + kBrickWidth * float(i), kFirstMessageBrick.y);
-        if (UnknownBrick* brick = addBrick(corner, kFirstLetterTag + i, true)) brick->setLetter(kMessage[i]);
+        if (UnknownBrick* brick = addUnknownBrick(corner, kFirstLetterTag + i, true))
+            brick->setLetter(kMessage[i]);
     }
-    addSensor(eng::Rect(1512, 240, 48, 240), kMissileTriggerTag);
-    addSensor(eng::Rect(1680, 96, 48, 5), kGroundTriggerTag);
+    addSensor(eng::Rect(1512, 240, 48, 240), kMissileTriggerTag, kPropZOrder);
+    addSensor(eng::Rect(1680, 96, 48, 5), kGroundTriggerTag, kPropZOrder);
     for (const eng::Vec2& centre : kGroundBlockCentres) {
         GroundObject* ground = GroundObject::create();
         if (!ground) continue;
@@ -99,30 +100,6 @@ void Stage1_1Layer::initStageProps() {
     }
 }
 
-UnknownBrick* Stage1_1Layer::addBrick(eng::Vec2 corner, int tag, bool hidden) {
-    UnknownBrick* brick = UnknownBrick::create();
-    if (!brick) return nullptr;
-    brick->setLeftBottomPostion(corner);
-    if (hidden) {
-        brick->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
-    } else {
-        brick->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    }
-    brick->setVisible(!hidden);
-    setStageTag(brick, tag);
-    addChild(brick, kPropZOrder);
-    return brick;
-}
-
-SensorObject* Stage1_1Layer::addSensor(const eng::Rect& area, int tag) {
-    SensorObject* sensor = SensorObject::create();
-    if (!sensor) return nullptr;
-    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTag(sensor, tag);
-    addChild(sensor, kPropZOrder);
-    return sensor;
-}
-
 ThornyObject* Stage1_1Layer::addThorn(const char* image, eng::Vec2 corner, int tag, int zOrder) {
     ThornyObject* thorn = ThornyObject::create();
     if (!thorn) return nullptr;
@@ -132,14 +109,6 @@ ThornyObject* Stage1_1Layer::addThorn(const char* image, eng::Vec2 corner, int t
     setStageTag(thorn, tag);
     addChild(thorn, zOrder);
     return thorn;
-}
-
-GameObject* Stage1_1Layer::addPicture(const char* image, int zOrder) {
-    GameObject* picture = GameObject::create();
-    if (!picture) return nullptr;
-    picture->initWithFile(image);
-    addChild(picture, zOrder);
-    return picture;
 }
 
 void Stage1_1Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity, eng::Node* parent,

@@ -11,9 +11,7 @@ class LabelTTF;
 class LayerColor;
 }  // namespace eng
 class GroundObject;
-class SensorObject;
 class ThornyObject;
-class UnknownBrick;
 
 // Stage 1-1 teaches distrust: the question brick's gift drops on the hero's head, the cloud
 // kills, the lawn grows a saw, the key raises saw walls, five invisible bricks spell a
@@ -95,13 +93,7 @@ private:
     void onMissile(const PropTouch& touch);
 
     // --- building blocks --------------------------------------------------------------------
-    // A question brick at corner: a visible box, or a hidden edge outline.
-    UnknownBrick* addBrick(eng::Vec2 corner, int tag, bool hidden);
-    // A trigger area given by its lower-left corner and size.
-    SensorObject* addSensor(const eng::Rect& area, int tag);
     ThornyObject* addThorn(const char* image, eng::Vec2 corner, int tag, int zOrder);
-    // A picture with no body, for the caller to place.
-    GameObject* addPicture(const char* image, int zOrder);
     // A missile flying at velocity (m/s) from corner, drawn in parent.
     void launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity, eng::Node* parent, int zOrder);
     // Scales the countdown digit back up showing text.

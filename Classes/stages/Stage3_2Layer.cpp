@@ -100,8 +100,7 @@ void Stage3_2Layer::setCrashBridgeArray(GameObjectArray* array) {
 
 void Stage3_2Layer::initListener() {
     PlatformStageLayer::initListener();
-    if (ContactListener* contacts = getContactListener())
-        contacts->addListener(SlimeWithPlatformContactListener::create());
+    getContactListener()->addListener(SlimeWithPlatformContactListener::create());
 }
 
 void Stage3_2Layer::initStageProps() {
