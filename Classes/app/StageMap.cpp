@@ -18,6 +18,7 @@
 #include "stages/Stage2_5Scene.h"
 #include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_1Scene.h"
+#include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_6Scene.h"
@@ -67,7 +68,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-1
             &makeScene<Stage3_1Scene>,
             // 3-2
-            nullptr,
+            &makeScene<Stage3_2Scene>,
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4
