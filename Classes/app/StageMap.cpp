@@ -15,6 +15,7 @@
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_4Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -66,7 +67,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4
-            nullptr,
+            &makeScene<Stage3_4Scene>,
             // 3-5
             nullptr,
             // 3-6
