@@ -345,8 +345,8 @@ void Stage3_4Layer::moveSawInEnd() {
 
 void Stage3_4Layer::ground1FallInDelay() {
     // Every step on the blocks queues this; the first one starts the only fall.
-    if (groundFalling_) return;
-    groundFalling_ = true;
+    if (groundFallStarted_) return;
+    groundFallStarted_ = true;
     scheduleOnce(schedule_selector(Stage3_4Layer::ground1FallInner), kGroundFallDelay);
 }
 
@@ -388,6 +388,14 @@ void Stage3_4Layer::update(float dt) {
 
 // --- the runner's dump -------------------------------------------------------------------
 
+std::string Stage3_4Layer::groundState() const {
+    const GameObject* block =
+        groundShouldFallArray1_->count() ? groundShouldFallArray1_->objectAtIndex(0) : nullptr;
+    const b2Body* body = block ? block->getBody() : nullptr;
+    if (!body) return "gone";
+    return body->GetType() == b2_dynamicBody ? "falling" : "standing";
+}
+
 void Stage3_4Layer::addDumpFields(eng::TraceFields& fields) const {
     long long alive = 0;
     for (const ThornyObject* saw : waveSaws_) alive += saw->getBody() ? 1 : 0;
@@ -404,7 +412,7 @@ void Stage3_4Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("diamond", diamond);
     fields.emplace_back("diamond_taken", diamondTaken_);
     fields.emplace_back("end_saws_vx", endBody ? double(endBody->GetLinearVelocity().x) : 0.0);
-    fields.emplace_back("ground_falling", groundFalling_);
+    fields.emplace_back("ground", groundState());
     fields.emplace_back("bridge_pieces", standing);
     fields.emplace_back("bridge_falling", bridgeFalling_);
     fields.emplace_back("lady_x", lady ? double(lady->getPositionX()) : -1.0);

@@ -53,8 +53,8 @@ public:
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(24, 96); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(1056, 192); }
     std::string getTileMapFileName() override { return "TMX_3_4.tmx"; }
-    // saws (wave saws alive), diamond, diamond_taken, end_saws_vx, ground_falling, bridge,
-    // lady_x, switch, love_sign.
+    // wave_saws (with a body), wave_saw_nodes, diamond, diamond_taken, end_saws_vx, ground,
+    // bridge_pieces (standing), bridge_falling, lady_x, switch and love_sign (their pictures).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- timers -------------------------------------------------------------------------------
@@ -117,6 +117,8 @@ private:
     // Saws of past waves that the frame loop has let go of leave the map node too, so memory and
     // frame cost stay flat however long the waves run.
     void dropSpentWaveSaws();
+    // The falling ground for the dump: standing, falling or gone.
+    std::string groundState() const;
 
     GameObjectArray* groundShouldFallArray1_ = nullptr;  // retained
     GameObjectArray* crashBridgeArray_ = nullptr;        // retained
@@ -128,5 +130,5 @@ private:
     bool bridgeFalling_ = false;
 
     std::vector<ThornyObject*> waveSaws_;  // children of the map node
-    bool groundFalling_ = false;
+    bool groundFallStarted_ = false;
 };
