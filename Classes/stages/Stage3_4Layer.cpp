@@ -12,7 +12,6 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/TMXTiledMap.h"
-#include "engine/Texture.h"
 #include "physics/B2Tool.h"
 #include "physics/GroundObject.h"
 #include "physics/Player.h"
@@ -93,14 +92,6 @@ void placeCorner(GameObject* object, eng::Vec2 position, Corner corner) {
             object->setRightBottomPostion(position);
             break;
     }
-}
-
-// The file a sprite shows, without its folder; empty for none.
-std::string pictureOf(const eng::Sprite* sprite) {
-    const eng::Texture* texture = sprite ? sprite->getTexture() : nullptr;
-    if (!texture) return std::string();
-    const std::string& path = texture->getPath();
-    return path.substr(path.find_last_of('/') + 1);
 }
 
 }  // namespace
@@ -344,9 +335,7 @@ void Stage3_4Layer::moveSawInEnd() {
 }
 
 void Stage3_4Layer::ground1FallInDelay() {
-    // Every step on the blocks queues this; the first one starts the only fall.
-    if (groundFallStarted_) return;
-    groundFallStarted_ = true;
+    // Every step on the blocks queues this; a pending fall keeps its time.
     scheduleOnce(schedule_selector(Stage3_4Layer::ground1FallInner), kGroundFallDelay);
 }
 
@@ -357,7 +346,7 @@ void Stage3_4Layer::ground1FallInner(float) {
 }
 
 void Stage3_4Layer::bridgeFall() {
-    if (diamondTaken_ || bridgeFalling_) return;
+    if (diamondTaken_) return;
     bridgeFalling_ = true;
     if (loveHello_) loveHello_->initWithFile(LocalizeManager::makeResourceFileName("Stage3_4_love2.png"));
     scheduleOnce(schedule_selector(Stage3_4Layer::bridgeFallInDelay), kBridgeBurstDelay);
@@ -416,6 +405,6 @@ void Stage3_4Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("bridge_pieces", standing);
     fields.emplace_back("bridge_falling", bridgeFalling_);
     fields.emplace_back("lady_x", lady ? double(lady->getPositionX()) : -1.0);
-    fields.emplace_back("switch", pictureOf(switch_));
-    fields.emplace_back("love_sign", pictureOf(loveHello_));
+    fields.emplace_back("switch", switch_ ? switch_->getImageName() : std::string());
+    fields.emplace_back("love_sign", loveHello_ ? loveHello_->getImageName() : std::string());
 }

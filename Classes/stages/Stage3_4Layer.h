@@ -130,5 +130,4 @@ private:
     bool bridgeFalling_ = false;
 
     std::vector<ThornyObject*> waveSaws_;  // children of the map node
-    bool groundFallStarted_ = false;
 };
