@@ -14,6 +14,8 @@
 #include "stages/Stage2_1Scene.h"
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage2_4Scene.h"
+#include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_4Scene.h"
 #include "stages/Stage4_6Scene.h"
@@ -53,11 +55,11 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 2-3
             &makeScene<Stage2_3Scene>,
             // 2-4
-            nullptr,
+            &makeScene<Stage2_4Scene>,
             // 2-5
             nullptr,
             // 2-6
-            nullptr,
+            &makeScene<Stage2_6Scene>,
         },
         {
             // 3-1
