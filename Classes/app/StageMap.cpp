@@ -20,6 +20,7 @@
 #include "stages/Stage3_1Scene.h"
 #include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -72,7 +73,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4
-            nullptr,
+            &makeScene<Stage3_4Scene>,
             // 3-5
             nullptr,
             // 3-6

@@ -335,6 +335,16 @@ void PlatformStageLayer::setViewpointCenter(eng::Vec2 p) {
     setPosition(screen.width / 2 - x, screen.height / 2 - y);
 }
 
+void PlatformStageLayer::setRoomViewpointCenter(eng::Vec2 p, float seam) {
+    const float half = eng::Director::getInstance().getWinSize().width / 2;
+    const bool left = p.x < seam;
+    const float roomLeft = left ? 0 : seam;
+    const float roomRight = left ? seam : getMapSize().width;
+    float x = std::trunc(std::max(p.x, roomLeft + half));
+    x = std::trunc(std::min(x, roomRight - half));
+    setPosition(eng::Vec2(half - x, 0));
+}
+
 eng::Size PlatformStageLayer::getMapSize() const {
     if (!tileMap_) return eng::Director::getInstance().getWinSize();
     const eng::Size cells = tileMap_->getMapSize();

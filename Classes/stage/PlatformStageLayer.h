@@ -101,6 +101,9 @@ public:
 
     // Scrolls so that p is centred, never showing beyond the map's edges.
     virtual void setViewpointCenter(eng::Vec2 p);
+    // For stages of two rooms, [0, seam) and [seam, map width]: the view stays inside the room
+    // that holds p, jumps when p crosses the seam and never scrolls vertically.
+    void setRoomViewpointCenter(eng::Vec2 p, float seam);
 
     // --- what a stage supplies -------------------------------------------------------------
     // The lady's lower-left corner; a negative coordinate means no lady.
