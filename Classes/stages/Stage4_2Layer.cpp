@@ -102,17 +102,20 @@ void Stage4_2Layer::onActivate(UnknownBrick* knocked) {
     auto* brick = dynamic_cast<ScaleUnknownBrick*>(knocked);
     if (!brick) return;
     const int note = brick->getNote();
-    eng::Trace::getInstance().emit(
-        "note", {{"n", static_cast<long long>(note)}, {"matched", static_cast<long long>(notesMatched_)}});
-    if (notesMatched_ >= kTuneLength) {
-        gotoDead();
+    // Past the tune's end every note is one too many; before it, only the tune's next one is right.
+    const bool right = notesMatched_ < kTuneLength && note == kTune[notesMatched_];
+    if (right) ++notesMatched_;
+    eng::Trace::getInstance().emit("note", {{"n", static_cast<long long>(note)},
+                                            {"right", right},
+                                            {"matched", static_cast<long long>(notesMatched_)}});
+    if (!right) {
+        // A knock after the whole tune kills without the wrong mark.
+        if (notesMatched_ >= kTuneLength)
+            gotoDead();
+        else
+            showWrongNote(brick);
         return;
     }
-    if (note != kTune[notesMatched_]) {
-        showWrongNote(brick);
-        return;
-    }
-    ++notesMatched_;
     for (const SignStep& step : kSignSteps) {
         if (step.matched == notesMatched_) showOnBlock(step.image);
     }
