@@ -23,6 +23,7 @@
 #include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_2Scene.h"
+#include "stages/Stage4_5Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -90,7 +91,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-4
             nullptr,
             // 4-5
-            nullptr,
+            &makeScene<Stage4_5Scene>,
             // 4-6
             &makeScene<Stage4_6Scene>,
         },

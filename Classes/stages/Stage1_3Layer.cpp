@@ -3,26 +3,18 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/LocalizeManager.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
 #include "engine/Trace.h"
 #include "physics/AircraftPlayer.h"
 #include "physics/SensorObject.h"
-#include "physics/SlimeObject.h"
 #include "stage/PropRule.h"
+#include "stages/SlimePyramidSet.h"
 
 namespace {
 
 const char* const kClockNormalImage = "Stage1_3_clock_normal.png";
 const char* const kClockCryImage = "Stage1_3_clock_cry.png";
 const char* const kClockDeadImage = "Stage1_3_clock_dead.png";
-const char* const kCounterFont = "Arial";
-constexpr float kCounterFontSize = 50;
-constexpr int kPropZOrder = 10;
-constexpr int kSlimeRows = 5;
 constexpr float kCountdownInterval = 1.0f;
 constexpr int kClockLifeCrying = 3;
 // Between the clock and the slimes at the aircraft's height: flying back from under the
@@ -39,76 +31,22 @@ void Stage1_3Layer::initWorld() {
 }
 
 void Stage1_3Layer::initPlayer() {
-    AircraftPlayer* aircraft = AircraftPlayer::create();
-    if (!aircraft) {
-        ENG_LOG_ERROR("stage 1-3: the aircraft cannot be made");
-        return;
-    }
+    AircraftPlayer* aircraft =
+        SlimePyramidSet::makeAircraft(getWorld(), getPropsArray(), getPlayerInitLeftBottomPostion());
+    if (!aircraft) return;
     setPlayer(aircraft);
-    aircraft->setLeftBottomPostion(getPlayerInitLeftBottomPostion());
-    aircraft->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    aircraft->setChipArray(getPropsArray());
     addChild(aircraft, kPlayerZOrder);
 }
 
 void Stage1_3Layer::initStageProps() {
     PlatformStageLayer::initStageProps();
-    placeSlimes();
-    const float height = eng::Director::getInstance().getWinSize().height;
-    if (GameObject* left = makePanel("Stage1_3_block1.png"))
-        left->setLeftTopPostion(eng::Vec2(-2, height - 60));
-    setPromptLabel1(makeCounter(slimesLeft_, eng::Vec2(75, 180)));
+    SlimePyramidSet::placeSlimes(this, getPropsArray(), kLastStageTag);
+    SlimePyramidSet::placePanels(this);
+    setPromptLabel1(SlimePyramidSet::makeCounter(this, slimesLeft_, eng::Vec2(75, 180)));
     refreshCountLabel(slimesLeft_);
-    makeClock();
-    if (GameObject* right = makePanel("Stage1_3_block2.png"))
-        right->setPosition(eng::Vec2(725, height - 260));
-    setPromptLabel2(makeCounter(secondsLeft_, eng::Vec2(722, 260)));
+    setClock(SlimePyramidSet::makeClock(this, kClockNormalImage, kClockTag));
+    setPromptLabel2(SlimePyramidSet::makeCounter(this, secondsLeft_, eng::Vec2(722, 260)));
     startCountdown();
-}
-
-void Stage1_3Layer::placeSlimes() {
-    for (int i = 0; i < kSlimeRows; ++i) {
-        for (int j = 0; j <= 2 * i; ++j) {
-            SlimeObject* slime = SlimeObject::create();
-            if (!slime) continue;
-            slime->initWithFile("Slime_1.png");
-            slime->setLeftBottomPostion(eng::Vec2(float(16 - 2 * i + 2 * j) * 24, float(10 + 2 * i) * 24));
-            slime->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-            getPropsArray()->addObject(slime);
-            addChild(slime, kPropZOrder);
-        }
-    }
-}
-
-GameObject* Stage1_3Layer::makePanel(const char* image) {
-    GameObject* panel = GameObject::create();
-    if (!panel) return nullptr;
-    panel->initWithFile(LocalizeManager::makeResourceFileName(image));
-    addChild(panel, kPropZOrder);
-    return panel;
-}
-
-eng::LabelTTF* Stage1_3Layer::makeCounter(int value, eng::Vec2 centre) {
-    eng::LabelTTF* label = eng::LabelTTF::create(std::to_string(value), kCounterFont, kCounterFontSize);
-    if (!label) return nullptr;
-    label->setColor(eng::Color3B(0, 0, 0));
-    label->setPosition(centre);
-    if (eng::Texture* texture = label->getTexture()) texture->setAliasTexParameters();
-    addChild(label, kPropZOrder);
-    return label;
-}
-
-void Stage1_3Layer::makeClock() {
-    SensorObject* clock = SensorObject::create();
-    if (!clock) return;
-    setClock(clock);
-    clock->initWithFile(kClockNormalImage);
-    clock->setPosition(eng::Vec2(720, eng::Director::getInstance().getWinSize().height - 130));
-    clock->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    // Bullets are kinematic, and Box2D reports nothing between a kinematic and a static body.
-    if (b2Body* body = clock->getBody()) body->SetType(b2_dynamicBody);
-    clock->setTag((clock->getType() << 16) | kClockTag);
-    addChild(clock, kPropZOrder);
 }
 
 void Stage1_3Layer::startCountdown() {
@@ -124,16 +62,12 @@ void Stage1_3Layer::timeCountInSchedule(float) {
 }
 
 void Stage1_3Layer::refreshTimeLabel(int seconds) {
-    const std::string text = std::to_string(seconds);
-    if (promptLabel2_) promptLabel2_->setString(text);
-    eng::Trace::getInstance().emit("label", {{"name", std::string("seconds")}, {"text", text}});
+    SlimePyramidSet::showCount(promptLabel2_, "seconds", seconds);
     if (seconds == 0) gotoDead();
 }
 
 void Stage1_3Layer::refreshCountLabel(int slimes) {
-    const std::string text = std::to_string(slimes);
-    if (promptLabel1_) promptLabel1_->setString(text);
-    eng::Trace::getInstance().emit("label", {{"name", std::string("slimes")}, {"text", text}});
+    SlimePyramidSet::showCount(promptLabel1_, "slimes", slimes);
     if (slimes == 0) gotoWin();
 }
 

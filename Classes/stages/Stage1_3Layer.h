@@ -88,12 +88,6 @@ private:
     // After the clock cried: the countdown goes on from where it paused, once.
     void touchResumeSensor(GameObject* sensor);
 
-    void placeSlimes();
-    // A text counter in black Arial 50, centred at centre.
-    eng::LabelTTF* makeCounter(int value, eng::Vec2 centre);
-    // A picture without a body, of a localized file.
-    GameObject* makePanel(const char* image);
-    void makeClock();
     void startCountdown();
     // The clock's picture and its state in the trace.
     void showClock(const char* state, const char* image);
