@@ -17,9 +17,9 @@ protected:
     void SetUp() override {
         StageTestBed::SetUp();
         writeMap("TMX_4_5.tmx", std::vector<std::string>(20, std::string(34, '.')));
-        const char* const squares[] = {"Slime_1.png", "Slime_thorn.png", "Aircraft_normal.png",
-                                       "Stage1_3_clock_normal.png", "Stage1_3_block1.png",
-                                       "Stage1_3_block2.png"};
+        const char* const squares[] = {"Slime_1.png",         "Slime_thorn.png",
+                                       "Aircraft_normal.png", "Stage1_3_clock_normal.png",
+                                       "Stage1_3_block1.png", "Stage1_3_block2.png"};
         for (const char* name : squares) writePicture(name, 48, 48);
         writePicture("Missile_48x72_tobottom.png", 48, 72);
         writePicture("Slime_huge.png", 240, 240);

@@ -38,7 +38,8 @@ AircraftPlayer* SlimePyramidSet::makeAircraft(b2World* world, GameObjectArray* s
     return aircraft;
 }
 
-GameObjectArray* SlimePyramidSet::placeSlimes(PlatformStageLayer* layer, GameObjectArray* props, int middleTag) {
+GameObjectArray* SlimePyramidSet::placeSlimes(PlatformStageLayer* layer, GameObjectArray* props,
+                                              int middleTag) {
     GameObjectArray* slimes = GameObjectArray::create(2 * kSlimes);
     for (int i = 0; i < kRows; ++i) {
         for (int j = 0; j <= 2 * i; ++j) {

@@ -223,8 +223,9 @@ void Stage4_5Layer::showHugeSlime() {
 void Stage4_5Layer::stopHugeSlime() {
     if (!hugeSlime_) return;
     if (b2Body* body = hugeSlime_->getBody()) body->SetLinearVelocity(b2Vec2(0, 0));
-    eng::Trace::getInstance().emit("huge_slime", {{"state", std::string("stopped")},
-                                                  {"y", static_cast<long long>(hugeSlime_->getPosition().y)}});
+    eng::Trace::getInstance().emit(
+        "huge_slime",
+        {{"state", std::string("stopped")}, {"y", static_cast<long long>(hugeSlime_->getPosition().y)}});
 }
 
 void Stage4_5Layer::addDumpFields(eng::TraceFields& fields) const {
