@@ -15,6 +15,7 @@
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_5Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -68,7 +69,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-4
             nullptr,
             // 3-5
-            nullptr,
+            &makeScene<Stage3_5Scene>,
             // 3-6
             nullptr,
         },
