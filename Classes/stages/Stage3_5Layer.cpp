@@ -379,4 +379,7 @@ void Stage3_5Layer::addDumpFields(eng::TraceFields& fields) const {
     for (int i = 0; i < kStretches; ++i)
         fields.emplace_back(kGroundNames[i], countBodies(groundShouldFall_[i], b2_dynamicBody));
     fields.emplace_back("slime", slime_ ? imageOf(slime_) : std::string("none"));
+    if (!slime_) return;
+    fields.emplace_back("slime_x", static_cast<double>(slime_->getPositionX()));
+    fields.emplace_back("slime_y", static_cast<double>(slime_->getPositionY()));
 }

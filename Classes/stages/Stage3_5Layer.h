@@ -52,7 +52,7 @@ public:
 
     // arrows (normal or swapped), auto_switch (its picture), auto_lives, toggling, saws1 and
     // saws2 (saws of the row falling), falling1 to falling4 (blocks of the stretch falling),
-    // slime (its picture, or none).
+    // slime (its picture, or none) and, once it has leapt, slime_x and slime_y (its centre).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // The pad's arrows change places (each keeps its picture and direction). Legal inside
