@@ -3,16 +3,15 @@
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "physics/B2Tool.h"
 #include "physics/ContactListener.h"
-#include "physics/GroundObject.h"
 #include "physics/SensorObject.h"
 #include "physics/SlimeObject.h"
 #include "physics/SlimeWithPlatformContactListener.h"
 #include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
 #include "stage/DPadLayer.h"
+#include "stage/StageProbe.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ constexpr float kBlock = 48;
 constexpr float kCeiling = 480;
 constexpr float kTriggerHeight = 384;
 constexpr float kSwitchInterval = 1.0f;
-constexpr int kAutoSwitchLives = 3;
 
 const char* const kSwitchOffImage = "Switch_machine_off.png";
 const char* const kSwitchOnImage = "Switch_machine_on.png";
@@ -52,14 +50,6 @@ const eng::Vec2 kSlimeCorner(2256, 0);
 const b2Vec2 kSlimeLeap(-3, 30);
 // Falling saws: 384 points a second.
 const b2Vec2 kSawDrop(0, -16);
-
-// The file a sprite shows, without its folder; "none" for no sprite.
-std::string imageOf(const eng::Sprite* sprite) {
-    const eng::Texture* texture = sprite ? sprite->getTexture() : nullptr;
-    if (!texture) return "none";
-    const std::string& path = texture->getPath();
-    return path.substr(path.find_last_of('/') + 1);
-}
 
 // How many objects of array have a body of that type.
 long long countBodies(const GameObjectArray* array, b2BodyType type) {
@@ -138,23 +128,6 @@ void Stage3_5Layer::addGreetingSign() {
     sign->initWithFile(LocalizeManager::makeResourceFileName("Stage3_5_hello.png"));
     sign->setLeftBottomPostion(eng::Vec2(120, 288));
     addChild(sign, kPropZOrder);
-}
-
-GameObjectArray* Stage3_5Layer::addGroundStretch(eng::Vec2 corner, int columns, int tag) {
-    GameObjectArray* stretch = GameObjectArray::create(size_t(columns) * 2);
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < 2; ++row) {
-            GroundObject* ground = GroundObject::create();
-            if (!ground) continue;
-            ground->setLeftBottomPostion(corner + eng::Vec2(kBlock * float(column), kBlock * float(row)));
-            ground->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
-            setStageTag(ground, tag);
-            addChild(ground, kGroundZOrder);
-            getPropsArray()->addObject(ground);
-            stretch->addObject(ground);
-        }
-    }
-    return stretch;
 }
 
 GameObject* Stage3_5Layer::addSwitchMachine(eng::Vec2 corner, int tag) {
@@ -327,27 +300,20 @@ void Stage3_5Layer::saw2Fall() {
     dropSaws(1);
 }
 
-void Stage3_5Layer::dropStretch(int index) {
-    if (!groundShouldFall_[index]) return;
-    for (GameObject* block : *groundShouldFall_[index]) {
-        if (auto* ground = dynamic_cast<GroundObject*>(block)) ground->fall();
-    }
-}
-
 void Stage3_5Layer::ground1Fall() {
-    dropStretch(0);
+    dropGround(groundShouldFall_[0]);
 }
 
 void Stage3_5Layer::ground2Fall() {
-    dropStretch(1);
+    dropGround(groundShouldFall_[1]);
 }
 
 void Stage3_5Layer::ground3Fall() {
-    dropStretch(2);
+    dropGround(groundShouldFall_[2]);
 }
 
 void Stage3_5Layer::ground4Fall() {
-    dropStretch(3);
+    dropGround(groundShouldFall_[3]);
 }
 
 void Stage3_5Layer::showSlime() {
@@ -369,7 +335,7 @@ void Stage3_5Layer::showSlime() {
 
 void Stage3_5Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("arrows", std::string(areArrowsSwapped() ? "swapped" : "normal"));
-    fields.emplace_back("auto_switch", imageOf(switchAuto_));
+    fields.emplace_back("auto_switch", StageProbe::imageNameOf(switchAuto_));
     fields.emplace_back("auto_lives", static_cast<long long>(autoSwitchLives_));
     fields.emplace_back("toggling", isScheduled(schedule_selector(Stage3_5Layer::autoSwitchInvoke)));
     static const char* const kSawNames[kSawRows] = {"saws1", "saws2"};
@@ -378,7 +344,7 @@ void Stage3_5Layer::addDumpFields(eng::TraceFields& fields) const {
     static const char* const kGroundNames[kStretches] = {"falling1", "falling2", "falling3", "falling4"};
     for (int i = 0; i < kStretches; ++i)
         fields.emplace_back(kGroundNames[i], countBodies(groundShouldFall_[i], b2_dynamicBody));
-    fields.emplace_back("slime", slime_ ? imageOf(slime_) : std::string("none"));
+    fields.emplace_back("slime", slime_ ? StageProbe::imageNameOf(slime_) : std::string("none"));
     if (!slime_) return;
     fields.emplace_back("slime_x", static_cast<double>(slime_->getPositionX()));
     fields.emplace_back("slime_y", static_cast<double>(slime_->getPositionY()));

@@ -102,9 +102,6 @@ private:
 
     // --- building blocks --------------------------------------------------------------------
     void addGreetingSign();
-    // Blocks of "Tile_ground.png" from corner, columns wide and two high, all with tag; they
-    // become the stretch's array.
-    GameObjectArray* addGroundStretch(eng::Vec2 corner, int columns, int tag);
     // A switch machine, idle, with its lower-left corner at corner.
     GameObject* addSwitchMachine(eng::Vec2 corner, int tag);
     // count saws hanging from the ceiling every 48 points from x; they become the row's array.
@@ -113,7 +110,6 @@ private:
     void queueOnFirstTouch(const PropTouch& touch, const char* name, SEL_JOB job);
     // The touched machine lights up and the arrows swap.
     void lightUpAndExchange(const PropTouch& touch);
-    void dropStretch(int index);
     void dropSaws(int row);
 
     GameObjectArray* groundShouldFall_[kStretches] = {};  // retained
