@@ -14,8 +14,12 @@
 #include "stages/Stage2_1Scene.h"
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
+#include "stages/Stage2_4Scene.h"
+#include "stages/Stage2_5Scene.h"
+#include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_5Scene.h"
+#include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -53,11 +57,11 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 2-3
             &makeScene<Stage2_3Scene>,
             // 2-4
-            nullptr,
+            &makeScene<Stage2_4Scene>,
             // 2-5
-            nullptr,
+            &makeScene<Stage2_5Scene>,
             // 2-6
-            nullptr,
+            &makeScene<Stage2_6Scene>,
         },
         {
             // 3-1
@@ -71,7 +75,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-5
             &makeScene<Stage3_5Scene>,
             // 3-6
-            nullptr,
+            &makeScene<Stage3_6Scene>,
         },
         {
             // 4-1

@@ -477,6 +477,21 @@ void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
     }
 }
 
+GameObject* PlatformStageLayer::addPicture(const std::string& image, int zOrder) {
+    GameObject* picture = GameObject::create();
+    if (!picture) return nullptr;
+    picture->initWithFile(image);
+    addChild(picture, zOrder);
+    return picture;
+}
+
+bool PlatformStageLayer::isAnyTouchOn(const eng::TouchSet& touches, const eng::Node* node) {
+    for (const eng::Touch* touch : touches) {
+        if (node->getBoundingBox().containsPoint(touch->getLocation())) return true;
+    }
+    return false;
+}
+
 // --- contacts --------------------------------------------------------------------------------
 
 bool PlatformStageLayer::isContactFromBelow(b2Contact* contact, const eng::Sprite* prop) {

@@ -121,6 +121,12 @@ public:
     b2Body* makePlatformObject(eng::Vec2 centre, eng::Vec2 size);
     // Four chips burst from p, as when a brick breaks. Call outside the world step.
     void showBrickDestroyEffect(eng::Vec2 p);
+    // A plain object showing image, added to the layer at zOrder without a body; the caller
+    // places it. Null when it cannot be made.
+    GameObject* addPicture(const std::string& image, int zOrder);
+    // Whether any of touches lies inside node's box. On a screen that never scrolls, touch and
+    // layer points are the same.
+    static bool isAnyTouchOn(const eng::TouchSet& touches, const eng::Node* node);
     // A question brick with its lower-left corner at corner, at z-order 10: a visible box, or
     // a hidden edge outline that the base shows when the hero knocks it from below. Null when
     // it cannot be made. Call outside the world step.

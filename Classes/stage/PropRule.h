@@ -47,6 +47,11 @@ const PropRule<Stage>* findPropRule(const PropRule<Stage> (&rules)[N], const eng
     return nullptr;
 }
 
+// A sensor the hero touched is spent (its triggered flag set), so one-shot traps fire once.
+inline void spendTouchedSensor(GameObject* object) {
+    if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+}
+
 // Runs on stage the reaction of the first rule that matches the hero's touch of prop; a touched
 // sensor is spent whether or not its rule did anything. Nothing when prop is no game object.
 // Returns the game object, or null.
@@ -57,6 +62,6 @@ GameObject* reactToPropTouch(Stage* stage, const PropRule<Stage> (&rules)[N], Ga
     if (!object) return nullptr;
     if (const PropRule<Stage>* rule = findPropRule(rules, object))
         (stage->*rule->react)(PropTouch{player, object, contact, normal});
-    if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
+    spendTouchedSensor(object);
     return object;
 }

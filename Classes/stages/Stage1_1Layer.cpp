@@ -111,14 +111,6 @@ ThornyObject* Stage1_1Layer::addThorn(const char* image, eng::Vec2 corner, int t
     return thorn;
 }
 
-GameObject* Stage1_1Layer::addPicture(const char* image, int zOrder) {
-    GameObject* picture = GameObject::create();
-    if (!picture) return nullptr;
-    picture->initWithFile(image);
-    addChild(picture, zOrder);
-    return picture;
-}
-
 void Stage1_1Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity, eng::Node* parent,
                                   int zOrder) {
     BulletObject* missile = BulletObject::create();

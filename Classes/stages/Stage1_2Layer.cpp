@@ -106,9 +106,9 @@ void Stage1_2Layer::initStageProps() {
     addUpperPlatform();
     for (const eng::Vec2& corner : kSecondFloorSaws) addHiddenSaw(corner);
     addBridge();
-    addSensor(eng::Rect(1512, 96, 48, 600), kBridgeSensorTag);
+    addSensor(eng::Rect(1512, 96, 48, 600), kBridgeSensorTag, 0);
     addBrick(eng::Vec2(1548, 360), kNoTag, false);
-    addSensor(eng::Rect(1893.6f, 96, 26.4f, 48), kSwordSensorTag);
+    addSensor(eng::Rect(1893.6f, 96, 26.4f, 48), kSwordSensorTag, 0);
     AudioManager::getSharedInstance()->preloadEffect(kSpringSound);
 }
 
@@ -140,15 +140,6 @@ void Stage1_2Layer::addHiddenSaw(eng::Vec2 corner) {
         saw->setVisible(false);
         saws_.push_back(saw);
     }
-}
-
-SensorObject* Stage1_2Layer::addSensor(const eng::Rect& area, int tag) {
-    SensorObject* sensor = SensorObject::create();
-    if (!sensor) return nullptr;
-    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTag(sensor, tag);
-    addChild(sensor, 0);
-    return sensor;
 }
 
 GameObject* Stage1_2Layer::addStageProp(const char* image, eng::Vec2 corner, int tag, int zOrder) {

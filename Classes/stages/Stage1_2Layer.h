@@ -113,8 +113,6 @@ private:
     ThornyObject* addThorn(const char* image, eng::Vec2 corner, int tag, int zOrder);
     // A saw hidden in the floor at corner; it shows itself when it kills.
     void addHiddenSaw(eng::Vec2 corner);
-    // A trigger area given by its lower-left corner and size.
-    SensorObject* addSensor(const eng::Rect& area, int tag);
     // A plain solid object (type 7) of image, with a box at corner.
     GameObject* addStageProp(const char* image, eng::Vec2 corner, int tag, int zOrder);
     // A brick of the batch's picture with an outline body at corner, drawn by the batch.

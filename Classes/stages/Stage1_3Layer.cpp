@@ -194,11 +194,6 @@ void Stage1_3Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void Stage1_3Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
-}
-
 void Stage1_3Layer::touchResumeSensor(GameObject* sensor) {
     if (sensor->getTriggered() || clockLife_ <= 0) return;
     showClock("ticking", kClockNormalImage);

@@ -52,14 +52,14 @@ void Stage1_5Layer::initStageProps() {
     addGreetingSign();
     setGroundShouldFallArray1(addGroundStretch(eng::Vec2(0, 0), 7, kFirstGroundTag));
     addCrumblingBlock();
-    addSensor(eng::Rect(576, 96, 144, 48), kSecondGroundSensorTag);
+    addSensor(eng::Rect(576, 96, 144, 48), kSecondGroundSensorTag, kGroundZOrder);
     setGroundShouldFallArray2(addGroundStretch(eng::Vec2(576, 0), 3, kSecondGroundTag));
     addHiddenBricks(eng::Vec2(576, 192), 3);
     addCoins();
-    addSensor(eng::Rect(1044, 0, 48, 480), kMissileSensorTag);
-    addSensor(eng::Rect(1176, 96, 48, 24), kThirdGroundSensorTag);
+    addSensor(eng::Rect(1044, 0, 48, 480), kMissileSensorTag, kGroundZOrder);
+    addSensor(eng::Rect(1176, 96, 48, 24), kThirdGroundSensorTag, kGroundZOrder);
     setGroundShouldFallArray3(addGroundStretch(eng::Vec2(1152, 0), 2, kLastStageTag));
-    addSensor(eng::Rect(1368, 96, 144, 24), kFourthGroundSensorTag);
+    addSensor(eng::Rect(1368, 96, 144, 24), kFourthGroundSensorTag, kGroundZOrder);
     setGroundShouldFallArray4(addGroundStretch(eng::Vec2(1344, 0), 3, kLastStageTag));
     addHiddenBricks(eng::Vec2(1344, 192), 3);
 }
@@ -83,14 +83,6 @@ void Stage1_5Layer::addCrumblingBlock() {
     addChild(block, kPropZOrder);
     getPropsArray()->addObject(block);
     crumblingBlock_ = block;
-}
-
-void Stage1_5Layer::addSensor(const eng::Rect& area, int tag) {
-    SensorObject* sensor = SensorObject::create();
-    if (!sensor) return;
-    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTag(sensor, tag);
-    addChild(sensor, kGroundZOrder);
 }
 
 void Stage1_5Layer::addHiddenBricks(eng::Vec2 corner, int count) {
@@ -141,7 +133,8 @@ void Stage1_5Layer::addDumpFields(eng::TraceFields& fields) const {
 
 // --- contacts --------------------------------------------------------------------------------
 
-const Stage1_5Layer::Rule* Stage1_5Layer::ruleFor(const eng::Sprite* prop) {
+void Stage1_5Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
+                                                        b2Contact* contact, b2Vec2 normal) {
     static const Rule kRules[] = {
         {GameObject::kTypeGround, kFirstGroundTag, kFirstGroundTag, &Stage1_5Layer::onFirstGround},
         {GameObject::kTypeStageProp, kCrumblingBlockTag, kCrumblingBlockTag,
@@ -156,23 +149,8 @@ const Stage1_5Layer::Rule* Stage1_5Layer::ruleFor(const eng::Sprite* prop) {
         {GameObject::kTypeBullet, 0, kLastStageTag, &Stage1_5Layer::onMissile},
         {GameObject::kTypeGold, 0, kLastStageTag, &Stage1_5Layer::onCoin},
     };
-    return findPropRule(kRules, prop);
-}
-
-void Stage1_5Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop,
-                                                        b2Contact* contact, b2Vec2 normal) {
-    if (auto* object = dynamic_cast<GameObject*>(prop)) {
-        if (const Rule* rule = ruleFor(object))
-            (this->*rule->react)(PropTouch{player, object, contact, normal});
-        // A trigger is spent by its first touch, whether or not that touch did anything.
-        if (object->getType() == GameObject::kTypeSensor) object->setTriggered(true);
-    }
+    reactToPropTouch(this, kRules, player, prop, contact, normal);
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
-}
-
-void Stage1_5Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
 }
 
 void Stage1_5Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,

@@ -34,8 +34,6 @@ public:
     void initStageProps() override;
     void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;
-    void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                         b2Vec2 normal) override;
     // The hero and the missile meet here when Box2D lists the missile first.
     void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;
@@ -73,8 +71,6 @@ protected:
 private:
     using Rule = PropRule<Stage1_5Layer>;
     static constexpr int kStretches = 4;
-    // The rule for the hero touching prop, or null.
-    static const Rule* ruleFor(const eng::Sprite* prop);
 
     // --- reactions to the hero's touch, one per (type, tag) -------------------------------
     void onFirstGround(const PropTouch& touch);
@@ -89,8 +85,6 @@ private:
     // --- building blocks --------------------------------------------------------------------
     // Hidden question bricks in a row from corner, shown when knocked from below.
     void addHiddenBricks(eng::Vec2 corner, int count);
-    // A trigger area given by its lower-left corner and size.
-    void addSensor(const eng::Rect& area, int tag);
     void addCoins();
     void addCrumblingBlock();
     void addGreetingSign();

@@ -99,11 +99,6 @@ void Stage1_6Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void Stage1_6Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
-}
-
 void Stage1_6Layer::onBigBrick(const PropTouch& touch) {
     if (touch.normal.y <= 0) return;
     // Every hit from below counts, also after the brick is used up: the first one past 28 kills.

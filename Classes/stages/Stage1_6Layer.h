@@ -31,8 +31,6 @@ public:
     // The counting rules, then the base rules (which shake the bricks and win at the lady).
     void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;
-    void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                         b2Vec2 normal) override;
 
     // --- jobs (queued by the knocks, run before the next world step) -----------------------
     // Shows the count that is left; at 0 another lady appears.

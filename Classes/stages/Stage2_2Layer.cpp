@@ -202,11 +202,6 @@ void Stage2_2Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void Stage2_2Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
-}
-
 void Stage2_2Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop,
                                                         b2Contact* contact, b2Vec2 normal) {
     if (prop == getPlayer()) gotoDead();

@@ -33,8 +33,6 @@ public:
     void initStageProps() override;
     void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;
-    void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                         b2Vec2 normal) override;
     // The hero and a missile meet here when Box2D lists the missile first.
     void BulletWithPropsBeginContactCallback(GameObject* bullet, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;

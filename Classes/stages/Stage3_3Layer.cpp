@@ -123,14 +123,6 @@ GameObject* Stage3_3Layer::addWithBody(GameObject* object, const std::string& im
     return object;
 }
 
-GameObject* Stage3_3Layer::addPicture(const std::string& image, int zOrder) {
-    GameObject* picture = GameObject::create();
-    if (!picture) return nullptr;
-    picture->initWithFile(image);
-    addChild(picture, zOrder);
-    return picture;
-}
-
 void Stage3_3Layer::showInHolder(const std::string& image) {
     if (!keyInHolder_) setKeyInHolder(addPicture(image, kHolderZOrder));
     if (!keyInHolder_) return;
@@ -148,10 +140,7 @@ void Stage3_3Layer::update(float dt) {
 }
 
 void Stage3_3Layer::touchesBegan(const eng::TouchSet& touches) {
-    if (!block_) return;
-    for (eng::Touch* touch : touches) {
-        if (block_->getBoundingBox().containsPoint(touch->getLocation())) blockGrabbed_ = true;
-    }
+    if (block_ && isAnyTouchOn(touches, block_)) blockGrabbed_ = true;
 }
 
 void Stage3_3Layer::touchesMoved(const eng::TouchSet& touches) {

@@ -90,8 +90,6 @@ private:
     // object showing image, its lower-left corner at corner, with a box body of the picture's
     // size (static; a sensor for sensor classes), added at zOrder. Null when object is.
     GameObject* addWithBody(GameObject* object, const std::string& image, eng::Vec2 corner, int zOrder);
-    // A plain object showing image, added at zOrder; the caller places it.
-    GameObject* addPicture(const std::string& image, int zOrder);
     // The holder's key picture, made on first need, showing image.
     void showInHolder(const std::string& image);
 

@@ -123,11 +123,9 @@ void Stage3_5Layer::initStageProps() {
 }
 
 void Stage3_5Layer::addGreetingSign() {
-    GameObject* sign = GameObject::create();
-    if (!sign) return;
-    sign->initWithFile(LocalizeManager::makeResourceFileName("Stage3_5_hello.png"));
-    sign->setLeftBottomPostion(eng::Vec2(120, 288));
-    addChild(sign, kPropZOrder);
+    if (GameObject* sign =
+            addPicture(LocalizeManager::makeResourceFileName("Stage3_5_hello.png"), kPropZOrder))
+        sign->setLeftBottomPostion(eng::Vec2(120, 288));
 }
 
 GameObject* Stage3_5Layer::addSwitchMachine(eng::Vec2 corner, int tag) {

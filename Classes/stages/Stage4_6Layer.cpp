@@ -229,11 +229,6 @@ void Stage4_6Layer::PlayerWithPropsBeginContactCallback(GameObject* player, eng:
     PlatformStageLayer::PlayerWithPropsBeginContactCallback(player, prop, contact, normal);
 }
 
-void Stage4_6Layer::PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                                    b2Vec2 normal) {
-    PlatformStageLayer::PlayerWithPropsPreSolveCallback(player, prop, contact, normal);
-}
-
 void Stage4_6Layer::onSensor(const PropTouch& touch) {
     touch.prop->setTriggered(true);
 }

@@ -59,8 +59,6 @@ public:
     // Saws and block top kill, except a left saw once the way is open; then the base rules.
     void PlayerWithPropsBeginContactCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                              b2Vec2 normal) override;
-    void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
-                                         b2Vec2 normal) override;
     // The base death, then both blocks freeze.
     void gotoDead() override;
 
