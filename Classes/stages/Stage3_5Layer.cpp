@@ -3,13 +3,11 @@
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
 #include "engine/Sprite.h"
-#include "physics/B2Tool.h"
 #include "physics/ContactListener.h"
 #include "physics/SensorObject.h"
 #include "physics/SlimeObject.h"
 #include "physics/SlimeWithPlatformContactListener.h"
 #include "physics/ThornyObject.h"
-#include "physics/UnknownBrick.h"
 #include "stage/DPadLayer.h"
 #include "stage/StageProbe.h"
 
