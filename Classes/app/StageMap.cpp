@@ -17,6 +17,8 @@
 #include "stages/Stage2_4Scene.h"
 #include "stages/Stage2_5Scene.h"
 #include "stages/Stage2_6Scene.h"
+#include "stages/Stage3_1Scene.h"
+#include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_5Scene.h"
 #include "stages/Stage3_6Scene.h"
@@ -65,9 +67,9 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         },
         {
             // 3-1
-            nullptr,
+            &makeScene<Stage3_1Scene>,
             // 3-2
-            nullptr,
+            &makeScene<Stage3_2Scene>,
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4

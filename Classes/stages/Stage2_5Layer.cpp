@@ -116,11 +116,11 @@ void Stage2_5Layer::initStageProps() {
     setGroundShouldFallArray1(addFallingGround(0, 768, kGround1Tag));
     addUnknownBrick(eng::Vec2(240, 192), true);
     addUnknownBrick(eng::Vec2(288, 192), true);
-    addSensor(eng::Rect(744, 240, 192, 48), kSlimeTriggerTag);
-    addSensor(eng::Rect(1152, 96, 168, 96), kMissileTriggerTag);
+    addSensor(eng::Rect(744, 240, 192, 48), kSlimeTriggerTag, 0);
+    addSensor(eng::Rect(1152, 96, 168, 96), kMissileTriggerTag, 0);
     setGroundShouldFallArray2(addFallingGround(1440, 1584, kGround2Tag));
-    addSensor(eng::Rect(1368, 96, 48, 384), kCollapseTriggerTag);
-    addSensor(eng::Rect(1536, 240, 48, 240), kFlowerTriggerTag);
+    addSensor(eng::Rect(1368, 96, 48, 384), kCollapseTriggerTag, 0);
+    addSensor(eng::Rect(1536, 240, 48, 240), kFlowerTriggerTag, 0);
     GameObjectArray* crashBricks = GameObjectArray::create(kCrashBricks);
     for (float x : {1680.0f, 1728.0f}) {
         BrickObject* brick = BrickObject::create();
@@ -133,8 +133,8 @@ void Stage2_5Layer::initStageProps() {
         crashBricks->addObject(brick);
     }
     setCrashBrickArray(crashBricks);
-    addSensor(eng::Rect(1682.4f, 408, 91.2f, 24), kPipeTopTriggerTag);
-    addSensor(eng::Rect(2136, 96, 48, 384), kMissileStopTriggerTag);
+    addSensor(eng::Rect(1682.4f, 408, 91.2f, 24), kPipeTopTriggerTag, 0);
+    addSensor(eng::Rect(2136, 96, 48, 384), kMissileStopTriggerTag, 0);
     if (FloatPlatform* platform = FloatPlatform::create()) {
         platform->setLeftBottomPostion(eng::Vec2(2184, 168));
         platform->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
@@ -144,7 +144,7 @@ void Stage2_5Layer::initStageProps() {
         setFloat1(platform);
     }
     addUnknownBrick(eng::Vec2(2472, 192), false);
-    addSensor(eng::Rect(2592, 96, 48, 384), kTankTriggerTag);
+    addSensor(eng::Rect(2592, 96, 48, 384), kTankTriggerTag, 0);
     if (MonsterObject* tank = MonsterObject::create()) {
         tank->initWithFile("Stage2_5_tank.png");
         tank->setLeftBottomPostion(eng::Vec2(2784, 96));
@@ -186,15 +186,6 @@ UnknownBrick* Stage2_5Layer::addUnknownBrick(const eng::Vec2& corner, bool hidde
     if (hidden) setStageTag(brick, kHiddenBrickTag);
     addChild(brick, kPropZOrder);
     return brick;
-}
-
-SensorObject* Stage2_5Layer::addSensor(const eng::Rect& area, int tag) {
-    SensorObject* sensor = SensorObject::create();
-    if (!sensor) return nullptr;
-    sensor->createBox2dObjectWithLeftBottomRect(getWorld(), area);
-    setStageTag(sensor, tag);
-    addChild(sensor);
-    return sensor;
 }
 
 // --- contacts --------------------------------------------------------------------------------

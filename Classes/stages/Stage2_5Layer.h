@@ -114,8 +114,6 @@ private:
     // Blocks of the floor on the 48 grid, columns from x0 up to x1, rows y 0 and 48.
     GameObjectArray* addFallingGround(float x0, float x1, int tag);
     UnknownBrick* addUnknownBrick(const eng::Vec2& corner, bool hidden);
-    // A trigger area given by its lower-left corner and size.
-    SensorObject* addSensor(const eng::Rect& area, int tag);
     // A flower under the scenery at centre, rising 48 and calling appeared at the top.
     GameObject* addFlower(const eng::Vec2& centre, int tag, void (Stage2_5Layer::*appeared)());
     // The risen flower gets its bite.
