@@ -20,6 +20,7 @@
 #include "physics/PlayerWithPlatformContactListener.h"
 #include "physics/PropsListener.h"
 #include "physics/SensorObject.h"
+#include "physics/SlimeObject.h"
 #include "physics/UnknownBrick.h"
 #include "physics/WinObject.h"
 #include "stage/DPadLayer.h"
@@ -459,6 +460,20 @@ void PlatformStageLayer::dropGround(GameObjectArray* blocks) {
     for (GameObject* block : *blocks) {
         if (auto* ground = dynamic_cast<GroundObject*>(block)) ground->fall();
     }
+}
+
+SlimeObject* PlatformStageLayer::addLeapingSlime(eng::Vec2 corner, b2Vec2 velocity) {
+    if (!isWorldFree("a slime")) return nullptr;
+    SlimeObject* slime = SlimeObject::create();
+    if (!slime) return nullptr;
+    slime->initWithFile("Slime_1.png");
+    slime->setLeftBottomPostion(corner);
+    slime->createBox2dObjectWithPolyShape(world_, -1, -1);
+    slime->setFriction(0);
+    if (b2Body* body = slime->getBody()) body->SetLinearVelocity(velocity);
+    addChild(slime);
+    propsArray_->addObject(slime);
+    return slime;
 }
 
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {

@@ -18,6 +18,7 @@ class DPadLayer;
 class PlatformStageScene;
 class Player;
 class SensorObject;
+class SlimeObject;
 class UnknownBrick;
 class WinObject;
 
@@ -140,6 +141,10 @@ public:
     GameObjectArray* addGroundStretch(eng::Vec2 corner, int columns, int stageTag);
     // Every ground block of blocks falls at once; nothing for null. Call outside the world step.
     static void dropGround(GameObjectArray* blocks);
+    // A slime leaping out: "Slime_1.png" with its lower-left corner at corner, a frictionless
+    // dynamic box starting at velocity (m/s), at the default z-order and in the props array.
+    // Null when it cannot be made. Call outside the world step.
+    SlimeObject* addLeapingSlime(eng::Vec2 corner, b2Vec2 velocity);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);

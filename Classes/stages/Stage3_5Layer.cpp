@@ -315,16 +315,7 @@ void Stage3_5Layer::ground4Fall() {
 void Stage3_5Layer::showSlime() {
     // The switch queues this once, but one slime is all the pit holds.
     if (slime_) return;
-    SlimeObject* slime = SlimeObject::create();
-    if (!slime) return;
-    slime->initWithFile("Slime_1.png");
-    slime->setLeftBottomPostion(kSlimeCorner);
-    slime->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    slime->setFriction(0);
-    if (b2Body* body = slime->getBody()) body->SetLinearVelocity(kSlimeLeap);
-    addChild(slime);
-    getPropsArray()->addObject(slime);
-    slime_ = slime;
+    slime_ = addLeapingSlime(kSlimeCorner, kSlimeLeap);
 }
 
 // --- the runner's view -------------------------------------------------------------------------
