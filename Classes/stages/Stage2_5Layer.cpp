@@ -12,7 +12,6 @@
 #include "physics/MonsterObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
-#include "physics/SlimeObject.h"
 #include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
 
