@@ -17,6 +17,7 @@
 #include "stages/Stage2_4Scene.h"
 #include "stages/Stage2_6Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage4_1Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -76,7 +77,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         },
         {
             // 4-1
-            nullptr,
+            &makeScene<Stage4_1Scene>,
             // 4-2
             nullptr,
             // 4-3
