@@ -163,7 +163,7 @@ void Stage4_1Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("body", !noDeadBody_);
     fields.emplace_back("lives", static_cast<long long>(autoSwitchLives_));
     fields.emplace_back("wall", static_cast<long long>(sawWallArray_ ? sawWallArray_->count() : 0));
-    fields.emplace_back("flower", static_cast<long long>(flower_ && flower_->getBody() != nullptr));
+    fields.emplace_back("flower", static_cast<double>(flower_ ? flower_->getPositionY() : 0));
     fields.emplace_back("horse", horseToRight_ != nullptr && !horseStopped_);
     fields.emplace_back("speed", static_cast<double>(getPlayer() ? getPlayer()->getWalkSpeed() : 0));
     if (const Stage4_1Scene* scene = getStageScene()) {

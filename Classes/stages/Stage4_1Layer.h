@@ -59,7 +59,7 @@ public:
     void putDeadBody(float x);
 
     // heart, body (a corpse lies here), lives (switch landings left), wall (saws standing),
-    // flower (1 risen, 0 none), horse (1 charging) and speed (the hero's walk speed).
+    // flower (its centre y, 0 before it grows), horse (1 charging) and speed (the hero's walk speed).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
