@@ -15,8 +15,12 @@
 #include "stages/Stage2_2Scene.h"
 #include "stages/Stage2_3Scene.h"
 #include "stages/Stage2_4Scene.h"
+#include "stages/Stage2_5Scene.h"
 #include "stages/Stage2_6Scene.h"
+#include "stages/Stage3_1Scene.h"
+#include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_1Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -57,15 +61,15 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 2-4
             &makeScene<Stage2_4Scene>,
             // 2-5
-            nullptr,
+            &makeScene<Stage2_5Scene>,
             // 2-6
             &makeScene<Stage2_6Scene>,
         },
         {
             // 3-1
-            nullptr,
+            &makeScene<Stage3_1Scene>,
             // 3-2
-            nullptr,
+            &makeScene<Stage3_2Scene>,
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4
@@ -73,7 +77,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-5
             nullptr,
             // 3-6
-            nullptr,
+            &makeScene<Stage3_6Scene>,
         },
         {
             // 4-1

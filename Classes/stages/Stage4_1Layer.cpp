@@ -85,7 +85,9 @@ void Stage4_1Layer::initStageProps() {
     PlatformStageLayer::initStageProps();
     addSign("Stage4_1_hello1.png", eng::Vec2(288, 312));
     addSign("Stage4_1_hello2.png", eng::Vec2(1368, 288));
-    addUnknownBrick(eng::Vec2(192, 192), kFirstBrickTag, false);
+    // An outline like the hidden bricks, but on show from the start.
+    if (UnknownBrick* firstBrick = addUnknownBrick(eng::Vec2(192, 192), kFirstBrickTag, true))
+        firstBrick->setVisible(true);
     addFloorSaws(kFieldSawX, int(std::size(kFieldSawX)), kFieldZOrder);
     if (UnknownBrick* flowerBrick = addUnknownBrick(eng::Vec2(480, 240), kFlowerBrickTag, true))
         flowerBrick->setDelegate(this);
