@@ -162,6 +162,7 @@ void Stage4_1Layer::putDeadBody(float x) {
 
 void Stage4_1Layer::addDumpFields(eng::TraceFields& fields) const {
     fields.emplace_back("heart", heartTaken_);
+    fields.emplace_back("heart_y", static_cast<double>(heart_ ? heart_->getPositionY() : 0));
     fields.emplace_back("body", !noDeadBody_);
     fields.emplace_back("lives", static_cast<long long>(autoSwitchLives_));
     fields.emplace_back("wall", static_cast<long long>(sawWallArray_ ? sawWallArray_->count() : 0));

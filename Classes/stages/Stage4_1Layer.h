@@ -58,8 +58,9 @@ public:
     // scene calls it after a restart. Call outside the world step.
     void putDeadBody(float x);
 
-    // heart, body (a corpse lies here), lives (switch landings left), wall (saws standing),
-    // flower (its centre y, 0 before it grows), horse (1 charging) and speed (the hero's walk speed).
+    // heart (taken), heart_y (its centre y, 0 before it rises), body (a corpse lies here), lives (switch
+    // landings left), wall (saws standing), flower (its centre y, 0 before it grows), horse (1 charging) and
+    // speed (the hero's walk speed).
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs of the cached job queue ---------------------------------------------------
