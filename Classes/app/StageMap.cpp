@@ -20,8 +20,10 @@
 #include "stages/Stage3_1Scene.h"
 #include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
+#include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_1Scene.h"
+#include "stages/Stage4_2Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -73,7 +75,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-3
             &makeScene<Stage3_3Scene>,
             // 3-4
-            nullptr,
+            &makeScene<Stage3_4Scene>,
             // 3-5
             nullptr,
             // 3-6
@@ -83,7 +85,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-1
             &makeScene<Stage4_1Scene>,
             // 4-2
-            nullptr,
+            &makeScene<Stage4_2Scene>,
             // 4-3
             nullptr,
             // 4-4

@@ -256,6 +256,17 @@ float PlatformStageLayer::worldStepFor(float dt) {
     return std::min(dt, kLongestStep);
 }
 
+void PlatformStageLayer::chasePicture(GameObject* object, float dt) {
+    // Divide by the step the world takes next, never by a frame time that may be 0.
+    const float step = worldStepFor(dt);
+    b2Body* body = object ? object->getBody() : nullptr;
+    if (!(step > 0) || !body) return;
+    // Kinematic, so that it pushes and lifts the hero instead of passing through him.
+    body->SetType(b2_kinematicBody);
+    const b2Vec2 gap = B2Tool::toMeters(object->getPosition()) - body->GetPosition();
+    body->SetLinearVelocity(b2Vec2(gap.x / step, gap.y / step));
+}
+
 void PlatformStageLayer::update(float dt) {
     // A job or the hero's death may end this layer's place in the scene mid-frame.
     retain();
@@ -333,6 +344,16 @@ void PlatformStageLayer::setViewpointCenter(eng::Vec2 p) {
     if (x > map.width - screen.width / 2) x = std::trunc(map.width - screen.width / 2);
     if (y > map.height - screen.height / 2) y = std::trunc(map.height - screen.height / 2);
     setPosition(screen.width / 2 - x, screen.height / 2 - y);
+}
+
+void PlatformStageLayer::setRoomViewpointCenter(eng::Vec2 p, float seam) {
+    const float half = eng::Director::getInstance().getWinSize().width / 2;
+    const bool left = p.x < seam;
+    const float roomLeft = left ? 0 : seam;
+    const float roomRight = left ? seam : getMapSize().width;
+    float x = std::trunc(std::max(p.x, roomLeft + half));
+    x = std::trunc(std::min(x, roomRight - half));
+    setPosition(eng::Vec2(half - x, 0));
 }
 
 eng::Size PlatformStageLayer::getMapSize() const {

@@ -1,11 +1,7 @@
 #include "stages/Stage2_1Layer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
-#include "engine/Director.h"
 #include "engine/SpriteBatchNode.h"
 #include "physics/B2Tool.h"
 #include "physics/BrickObject.h"
@@ -225,13 +221,7 @@ FloatPlatform* Stage2_1Layer::addFloat(eng::Vec2 corner, int tag) {
 // --- the view --------------------------------------------------------------------------------
 
 void Stage2_1Layer::setViewpointCenter(eng::Vec2 p) {
-    const float half = eng::Director::getInstance().getWinSize().width / 2;
-    const bool left = p.x < kRoomSeam;
-    const float roomLeft = left ? 0 : kRoomSeam;
-    const float roomRight = left ? kRoomSeam : getMapSize().width;
-    float x = std::trunc(std::max(p.x, roomLeft + half));
-    x = std::trunc(std::min(x, roomRight - half));
-    setPosition(eng::Vec2(half - x, 0));
+    setRoomViewpointCenter(p, kRoomSeam);
 }
 
 // --- contacts --------------------------------------------------------------------------------
