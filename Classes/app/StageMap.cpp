@@ -23,6 +23,7 @@
 #include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_5Scene.h"
 #include "stages/Stage3_6Scene.h"
+#include "stages/Stage4_1Scene.h"
 #include "stages/Stage4_2Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -83,7 +84,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
         },
         {
             // 4-1
-            nullptr,
+            &makeScene<Stage4_1Scene>,
             // 4-2
             &makeScene<Stage4_2Scene>,
             // 4-3
