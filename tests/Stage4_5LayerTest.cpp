@@ -90,4 +90,22 @@ TEST_F(Stage4_5LayerTest, TheMissileAndEmptyTapsChangeNothing) {
     EXPECT_EQ(jobsRun("showMissileToBottom"), 1);
 }
 
+TEST_F(Stage4_5LayerTest, TheCountdownKillsOnlyWhileSlimesAreLeft) {
+    for (size_t i = 0; i < 24; ++i) shoot(slime(i));
+    layer->refreshTimeLabel(0);
+    EXPECT_EQ(events("dead").size(), 1u);
+}
+
+TEST_F(Stage4_5LayerTest, TheLastSlimeBringsTheHugeSlimeAndTheCountdownNoLongerKills) {
+    for (size_t i = 0; i < 25; ++i) shoot(slime(i));
+    EXPECT_EQ(layer->getSlimesLeft(), 0);
+    steps(1);
+    EXPECT_EQ(jobsRun("showHugeSlime"), 1);
+    ASSERT_NE(layer->getHugeSlime(), nullptr);
+    EXPECT_TRUE(layer->getPropsArray()->containsObject(layer->getHugeSlime()));
+    layer->refreshTimeLabel(0);
+    EXPECT_TRUE(events("dead").empty());
+    EXPECT_TRUE(events("win").empty());
+}
+
 }  // namespace
