@@ -22,6 +22,7 @@
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_6Scene.h"
+#include "stages/Stage4_2Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -83,7 +84,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-1
             nullptr,
             // 4-2
-            nullptr,
+            &makeScene<Stage4_2Scene>,
             // 4-3
             nullptr,
             // 4-4

@@ -256,6 +256,17 @@ float PlatformStageLayer::worldStepFor(float dt) {
     return std::min(dt, kLongestStep);
 }
 
+void PlatformStageLayer::chasePicture(GameObject* object, float dt) {
+    // Divide by the step the world takes next, never by a frame time that may be 0.
+    const float step = worldStepFor(dt);
+    b2Body* body = object ? object->getBody() : nullptr;
+    if (!(step > 0) || !body) return;
+    // Kinematic, so that it pushes and lifts the hero instead of passing through him.
+    body->SetType(b2_kinematicBody);
+    const b2Vec2 gap = B2Tool::toMeters(object->getPosition()) - body->GetPosition();
+    body->SetLinearVelocity(b2Vec2(gap.x / step, gap.y / step));
+}
+
 void PlatformStageLayer::update(float dt) {
     // A job or the hero's death may end this layer's place in the scene mid-frame.
     retain();

@@ -153,6 +153,10 @@ public:
     // The world step a frame of dt seconds takes: a stall never lets bodies tunnel through
     // the ground. Zero for a frame that must not step.
     static float worldStepFor(float dt);
+    // Turns object's body kinematic and sets its velocity so that the step a frame of dt takes
+    // brings it under its picture, which it then carries along; nothing for a frame that does
+    // not step or an object without a body. Call outside the world step.
+    static void chasePicture(GameObject* object, float dt);
 
     void onExit() override;
 

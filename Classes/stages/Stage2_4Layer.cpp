@@ -49,19 +49,7 @@ void Stage2_4Layer::touchesMoved(const eng::TouchSet& touches) {
 
 void Stage2_4Layer::update(float dt) {
     PlatformStageLayer::update(dt);
-    if (!blockGrabbed_) return;
-    // The next step is taken for this frame's time; a frame that does not step moves nothing.
-    const float step = worldStepFor(dt);
-    if (step > 0) chasePicture(step);
-}
-
-void Stage2_4Layer::chasePicture(float step) {
-    b2Body* body = block_ ? block_->getBody() : nullptr;
-    if (!body) return;
-    // Kinematic, so that it pushes and lifts the hero instead of passing through him.
-    body->SetType(b2_kinematicBody);
-    const b2Vec2 gap = B2Tool::toMeters(block_->getPosition()) - body->GetPosition();
-    body->SetLinearVelocity(b2Vec2(gap.x / step, gap.y / step));
+    if (blockGrabbed_) chasePicture(block_, dt);
 }
 
 // --- contacts --------------------------------------------------------------------------------

@@ -44,9 +44,6 @@ protected:
     Stage2_4Layer() = default;
 
 private:
-    // Sets the body's velocity so that a step of step seconds brings it under its picture.
-    void chasePicture(float step);
-
     GameObject* block_ = nullptr;
     bool blockGrabbed_ = false;
 };
