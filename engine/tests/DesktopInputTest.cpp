@@ -186,5 +186,42 @@ TEST_F(DesktopInputTest, BackKeysAndGamepad) {
     EXPECT_EQ(ended, (Lines{"ended 50,48", "ended 718,48"}));
 }
 
+// A pad plugged in while the game runs: SDL's virtual joystick goes through the real device
+// and button events, from the arrival event to a pressed spot.
+TEST_F(DesktopInputTest, GamepadPluggedInWhileRunningPlaysAtOnce) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    // Everything SDL queued from here on goes to the input, as the frame loop does.
+    auto pump = [this] {
+        SDL_JoystickUpdate();
+        SDL_PumpEvents();
+        SDL_Event event;
+        std::vector<SDL_Event> events;
+        while (SDL_PollEvent(&event)) events.push_back(event);
+        for (const SDL_Event& e : events) input.handleEvent(e);
+        recorder.lines.clear();
+        TouchDispatcher::getInstance().dispatch();
+        return recorder.lines;
+    };
+    pump();
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED), 0);
+    EXPECT_EQ(pump(), Lines{"began 718,48"});
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED), 0);
+    EXPECT_EQ(pump(), Lines{"ended 718,48"});
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 }  // namespace
 }  // namespace eng

@@ -77,17 +77,22 @@ void DesktopApp::restartClock() {
 
 bool DesktopApp::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
-    if (window_->handleEvent(event) || input_.handleEvent(event)) return true;
-    if (event.type == SDL_WINDOWEVENT) {
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) goToBackground();
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED) comeToForeground();
+    // Seen before the input, which takes the focus events for itself.
+    switch (foreground_.handleEvent(event)) {
+        case eng::ForegroundTracker::Change::ToBackground:
+            goToBackground();
+            break;
+        case eng::ForegroundTracker::Change::ToForeground:
+            comeToForeground();
+            break;
+        case eng::ForegroundTracker::Change::None:
+            break;
     }
+    if (!window_->handleEvent(event)) input_.handleEvent(event);
     return true;
 }
 
 void DesktopApp::goToBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
     input_.releaseAll();
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
     if (!options_.smoke && hooks.enterBackground) {
@@ -99,8 +104,6 @@ void DesktopApp::goToBackground() {
 }
 
 void DesktopApp::comeToForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
     // The time spent minimised is not owed to the game.
     restartClock();
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();

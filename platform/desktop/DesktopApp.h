@@ -5,6 +5,7 @@
 
 #include "desktop/CommandLine.h"
 #include "engine/DesktopInput.h"
+#include "engine/ForegroundTracker.h"
 #include "engine/FramePacer.h"
 #include "engine/WindowBackend.h"
 
@@ -12,8 +13,9 @@ union SDL_Event;
 
 // The live game in a window: sets up resources, store, language, sound, window and input,
 // launches the game (GameSession), then runs the frame loop until the window closes. Fixed
-// steps of 1/60 s are paced against real time. Minimising the window sends the game to the
-// background (its hook, or else: loop stopped, music paused); restoring brings it back.
+// steps of 1/60 s are paced against real time. Minimising the window or leaving it for another
+// sends the game to the background (its hook, or else: loop stopped, music paused); coming
+// back to it brings the game to the foreground.
 class DesktopApp {
 public:
     explicit DesktopApp(const CommandLine& options);
@@ -37,5 +39,5 @@ private:
     eng::DesktopInput input_;
     eng::FramePacer pacer_;
     uint64_t lastTick_ = 0;
-    bool inBackground_ = false;
+    eng::ForegroundTracker foreground_;
 };
