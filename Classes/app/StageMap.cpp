@@ -23,6 +23,7 @@
 #include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_2Scene.h"
+#include "stages/Stage4_3Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -86,7 +87,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-2
             &makeScene<Stage4_2Scene>,
             // 4-3
-            nullptr,
+            &makeScene<Stage4_3Scene>,
             // 4-4
             nullptr,
             // 4-5
