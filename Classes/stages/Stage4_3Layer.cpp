@@ -192,6 +192,9 @@ void Stage4_3Layer::onGun(const PropTouch& touch) {
 
 void Stage4_3Layer::onSlime(const PropTouch& touch) {
     touch.prop->initWithFile(kSadSlimeImage);
+    eng::Trace::getInstance().emit("slime", {{"x", double(touch.prop->getBoundingBox().getMinX())},
+                                             {"y", double(touch.prop->getBoundingBox().getMinY())},
+                                             {"image", std::string(kSadSlimeImage)}});
     gotoDead();
 }
 
@@ -234,7 +237,8 @@ void Stage4_3Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng:
     bullet->destroy(nullptr, 0);
     if (stageTagOf(prop) != kSlimeTag) return;
     prop->initWithFile(kSadSlimeImage);
-    eng::Trace::getInstance().emit("hit", {{"prop", std::string("slime")}, {"y", double(prop->getPositionY())}});
+    eng::Trace::getInstance().emit("hit", {{"prop", std::string("slime")},
+                                           {"y", double(prop->getBoundingBox().getMinY())}});
 }
 
 void Stage4_3Layer::BulletWithPropsPreSolveCallback(GameObject*, eng::Sprite*, b2Contact*, b2Vec2) {}
@@ -284,5 +288,9 @@ void Stage4_3Layer::addDumpFields(eng::TraceFields& fields) const {
     long long shots = 0;
     for (const GameObject* object : *getPropsArray()) shots += object->getType() == GameObject::kTypeBullet;
     fields.emplace_back("shots", shots);
+    const DPadLayer* dpad = getDPadLayer();
+    const eng::Sprite* button = dpad ? dpad->getBtnJump() : nullptr;
+    fields.emplace_back("button_y", double(button ? button->getPositionY() : -1));
+    fields.emplace_back("gun_shown", gun_ && gun_->isVisible());
     fields.emplace_back("autofire", isScheduled(schedule_selector(Stage4_3Layer::autoFire)));
 }

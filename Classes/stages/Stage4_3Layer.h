@@ -50,7 +50,8 @@ public:
     eng::Vec2 getWinLadyLeftBottomPostion() override { return eng::Vec2(1800, 168); }
     eng::Vec2 getPlayerInitLeftBottomPostion() override { return eng::Vec2(96, 144); }
     std::string getTileMapFileName() override { return "TMX_4_3.tmx"; }
-    // climbing, block_hidden, craters (0 to 2), autofire and shots (in the props array).
+    // climbing, block_hidden, craters (0 to 2), shots (in the props array), button_y (the
+    // switch button's height), gun_shown and autofire.
     void addDumpFields(eng::TraceFields& fields) const override;
 
     // --- jobs and pictures ---------------------------------------------------------------
