@@ -237,8 +237,8 @@ void Stage4_3Layer::BulletWithPropsBeginContactCallback(GameObject* bullet, eng:
     bullet->destroy(nullptr, 0);
     if (stageTagOf(prop) != kSlimeTag) return;
     prop->initWithFile(kSadSlimeImage);
-    eng::Trace::getInstance().emit("hit", {{"prop", std::string("slime")},
-                                           {"y", double(prop->getBoundingBox().getMinY())}});
+    eng::Trace::getInstance().emit(
+        "hit", {{"prop", std::string("slime")}, {"y", double(prop->getBoundingBox().getMinY())}});
 }
 
 void Stage4_3Layer::BulletWithPropsPreSolveCallback(GameObject*, eng::Sprite*, b2Contact*, b2Vec2) {}
