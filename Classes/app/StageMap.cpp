@@ -25,6 +25,7 @@
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_1Scene.h"
 #include "stages/Stage4_2Scene.h"
+#include "stages/Stage4_3Scene.h"
 #include "stages/Stage4_5Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -89,7 +90,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-2
             &makeScene<Stage4_2Scene>,
             // 4-3
-            nullptr,
+            &makeScene<Stage4_3Scene>,
             // 4-4
             nullptr,
             // 4-5

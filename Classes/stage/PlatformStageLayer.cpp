@@ -420,14 +420,31 @@ bool PlatformStageLayer::isWorldFree(const char* what) const {
 }
 
 void PlatformStageLayer::fire() {
+    if (!player_) return;
+    shoot(b2Vec2(player_->isFacingRight() ? kBulletSpeed : -kBulletSpeed, 0));
+}
+
+void PlatformStageLayer::shoot(b2Vec2 velocity) {
     if (!player_ || !isWorldFree("a shot")) return;
     AudioManager::getSharedInstance()->playEffect("Audio_bullet.mp3", false);
     BulletObject* bullet = BulletObject::create();
     if (!bullet) return;
     makeFollower(bullet, "RoundBullet.png", player_->getPosition(), kPlayerZOrder);
     if (b2Body* body = bullet->getBody()) {
-        body->SetLinearVelocity(b2Vec2(player_->isFacingRight() ? kBulletSpeed : -kBulletSpeed, 0));
+        body->SetLinearVelocity(velocity);
         body->SetAwake(true);
+    }
+}
+
+void PlatformStageLayer::dropSpentBullets() {
+    // The frame loop has already let go of their bodies: only the layer still holds them.
+    const std::vector<eng::Node*> children = getChildren();
+    for (eng::Node* child : children) {
+        auto* shot = dynamic_cast<GameObject*>(child);
+        if (!shot || shot->getType() != GameObject::kTypeBullet || !shot->isDestroyed() || shot->getBody())
+            continue;
+        propsArray_->removeObject(shot);
+        shot->removeFromParentAndCleanup(true);
     }
 }
 

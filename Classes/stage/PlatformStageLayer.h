@@ -49,6 +49,12 @@ public:
 
     // Shoots one bullet the way the hero faces. Call outside the world step.
     virtual void fire();
+    // One bullet from the hero's centre at velocity (m/s), into the props array. Call outside
+    // the world step.
+    void shoot(b2Vec2 velocity);
+    // Takes every bullet that is gone (destroyed, bodiless) off the layer and the props array,
+    // so the node count stays flat however long a stage fires. Call outside the world step.
+    void dropSpentBullets();
     // Ends the life: the hero cries and the lose overlay follows 1.0 s later. Only the first
     // call of gotoDead or gotoWin counts. Legal inside callbacks.
     virtual void gotoDead();

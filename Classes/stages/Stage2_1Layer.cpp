@@ -308,18 +308,6 @@ void Stage2_1Layer::autoFire(float) {
     fire();
 }
 
-void Stage2_1Layer::dropSpentBullets() {
-    // The frame loop has already let go of them: only the layer still holds them.
-    const std::vector<eng::Node*> children = getChildren();
-    for (eng::Node* child : children) {
-        auto* shot = dynamic_cast<GameObject*>(child);
-        if (!shot || shot->getType() != GameObject::kTypeBullet || !shot->isDestroyed() || shot->getBody())
-            continue;
-        getPropsArray()->removeObject(shot);
-        shot->removeFromParentAndCleanup(true);
-    }
-}
-
 void Stage2_1Layer::shieldHit() {
     if (!shield_ || !shield_->isVisible()) return;
     AudioManager::getSharedInstance()->playEffect("Audio_gold.mp3");

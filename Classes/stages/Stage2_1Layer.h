@@ -116,9 +116,6 @@ private:
     FloatPlatform* addFloat(eng::Vec2 corner, int tag);
     // The platform falls from now on; a landing on it while it falls changes nothing.
     static void dropFloat(FloatPlatform* platform);
-    // Shots that have left the stage go from the layer too, so the node count stays flat
-    // however long the gun fires.
-    void dropSpentBullets();
 
     GameObject* gun_ = nullptr;
     GameObject* shield_ = nullptr;
