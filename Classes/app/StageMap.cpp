@@ -23,6 +23,7 @@
 #include "stages/Stage3_4Scene.h"
 #include "stages/Stage3_6Scene.h"
 #include "stages/Stage4_2Scene.h"
+#include "stages/Stage4_4Scene.h"
 #include "stages/Stage4_6Scene.h"
 
 namespace {
@@ -88,7 +89,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-3
             nullptr,
             // 4-4
-            nullptr,
+            &makeScene<Stage4_4Scene>,
             // 4-5
             nullptr,
             // 4-6
