@@ -21,7 +21,9 @@
 #include "stages/Stage3_2Scene.h"
 #include "stages/Stage3_3Scene.h"
 #include "stages/Stage3_4Scene.h"
+#include "stages/Stage3_5Scene.h"
 #include "stages/Stage3_6Scene.h"
+#include "stages/Stage4_1Scene.h"
 #include "stages/Stage4_2Scene.h"
 #include "stages/Stage4_4Scene.h"
 #include "stages/Stage4_6Scene.h"
@@ -77,13 +79,13 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 3-4
             &makeScene<Stage3_4Scene>,
             // 3-5
-            nullptr,
+            &makeScene<Stage3_5Scene>,
             // 3-6
             &makeScene<Stage3_6Scene>,
         },
         {
             // 4-1
-            nullptr,
+            &makeScene<Stage4_1Scene>,
             // 4-2
             &makeScene<Stage4_2Scene>,
             // 4-3

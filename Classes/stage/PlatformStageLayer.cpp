@@ -15,10 +15,12 @@
 #include "physics/B2Tool.h"
 #include "physics/BulletObject.h"
 #include "physics/ContactListener.h"
+#include "physics/GroundObject.h"
 #include "physics/Player.h"
 #include "physics/PlayerWithPlatformContactListener.h"
 #include "physics/PropsListener.h"
 #include "physics/SensorObject.h"
+#include "physics/SlimeObject.h"
 #include "physics/UnknownBrick.h"
 #include "physics/WinObject.h"
 #include "stage/DPadLayer.h"
@@ -453,6 +455,46 @@ SensorObject* PlatformStageLayer::addSensor(const eng::Rect& area, int stageTag,
     setStageTag(sensor, stageTag);
     addChild(sensor, zOrder);
     return sensor;
+}
+
+GameObjectArray* PlatformStageLayer::addGroundStretch(eng::Vec2 corner, int columns, int stageTag) {
+    constexpr float kBlock = 48;
+    GameObjectArray* stretch = GameObjectArray::create(size_t(columns) * 2);
+    if (!isWorldFree("falling ground")) return stretch;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            GroundObject* ground = GroundObject::create();
+            if (!ground) continue;
+            ground->setLeftBottomPostion(corner + eng::Vec2(kBlock * float(column), kBlock * float(row)));
+            ground->createBox2dObjectWithEdgeShape(world_, -1, -1);
+            setStageTag(ground, stageTag);
+            addChild(ground, 0);
+            propsArray_->addObject(ground);
+            stretch->addObject(ground);
+        }
+    }
+    return stretch;
+}
+
+void PlatformStageLayer::dropGround(GameObjectArray* blocks) {
+    if (!blocks) return;
+    for (GameObject* block : *blocks) {
+        if (auto* ground = dynamic_cast<GroundObject*>(block)) ground->fall();
+    }
+}
+
+SlimeObject* PlatformStageLayer::addLeapingSlime(eng::Vec2 corner, b2Vec2 velocity) {
+    if (!isWorldFree("a slime")) return nullptr;
+    SlimeObject* slime = SlimeObject::create();
+    if (!slime) return nullptr;
+    slime->initWithFile("Slime_1.png");
+    slime->setLeftBottomPostion(corner);
+    slime->createBox2dObjectWithPolyShape(world_, -1, -1);
+    slime->setFriction(0);
+    if (b2Body* body = slime->getBody()) body->SetLinearVelocity(velocity);
+    addChild(slime);
+    propsArray_->addObject(slime);
+    return slime;
 }
 
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {

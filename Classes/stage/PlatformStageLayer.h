@@ -18,6 +18,7 @@ class DPadLayer;
 class PlatformStageScene;
 class Player;
 class SensorObject;
+class SlimeObject;
 class UnknownBrick;
 class WinObject;
 
@@ -137,6 +138,16 @@ public:
     // An invisible trigger area given by its lower-left corner and size. Null when it cannot
     // be made. Call outside the world step.
     SensorObject* addSensor(const eng::Rect& area, int stageTag, int zOrder);
+    // Ground that falls away: "Tile_ground.png" blocks from corner, columns wide and two high
+    // (the 96-point floor), outline bodies with stageTag, at z-order 0 and in the props array.
+    // Returns them as a new array (autoreleased). Call outside the world step.
+    GameObjectArray* addGroundStretch(eng::Vec2 corner, int columns, int stageTag);
+    // Every ground block of blocks falls at once; nothing for null. Call outside the world step.
+    static void dropGround(GameObjectArray* blocks);
+    // A slime leaping out: "Slime_1.png" with its lower-left corner at corner, a frictionless
+    // dynamic box starting at velocity (m/s), at the default z-order and in the props array.
+    // Null when it cannot be made. Call outside the world step.
+    SlimeObject* addLeapingSlime(eng::Vec2 corner, b2Vec2 velocity);
     // Queues a job for the start of the next frame. Legal inside callbacks; a job queued
     // while the queue runs is dropped with it.
     void addCachedJob(const char* name, SEL_JOB job);

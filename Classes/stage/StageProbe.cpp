@@ -3,6 +3,8 @@
 #include "app/StageMap.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "physics/B2Tool.h"
 #include "physics/Player.h"
 #include "stage/DPadLayer.h"
@@ -74,4 +76,11 @@ bool StageProbe::placeHero(const eng::Vec2& leftBottom) {
         body->SetAwake(true);
     }
     return true;
+}
+
+std::string StageProbe::imageNameOf(const eng::Sprite* sprite) {
+    const eng::Texture* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture) return std::string();
+    const std::string& path = texture->getPath();
+    return path.substr(path.find_last_of('/') + 1);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Trace.h"
 #include "engine/Types.h"
 
+namespace eng {
+class Sprite;
+}
 class PlatformStageScene;
 
 // What the headless runner sees of and does to a stage: the hero's state in every "dump", the
@@ -20,6 +25,9 @@ public:
     // scene's own children: layers and overlays), the kind of the pad's function button and
     // the stage layer's own fields.
     static void addDumpFields(eng::TraceFields& fields);
+    // The picture file a sprite shows, without its folder, for a stage's dump fields; empty
+    // for no sprite or no picture.
+    static std::string imageNameOf(const eng::Sprite* sprite);
     // Moves the hero's lower-left corner to leftBottom and stops him; false without a stage
     // or a hero. Call between frames.
     static bool placeHero(const eng::Vec2& leftBottom);

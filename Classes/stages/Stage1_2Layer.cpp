@@ -6,13 +6,13 @@
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 #include "engine/SpriteBatchNode.h"
-#include "engine/Texture.h"
 #include "physics/B2Tool.h"
 #include "physics/BrickObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
 #include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
+#include "stage/StageProbe.h"
 
 namespace {
 
@@ -391,18 +391,6 @@ void Stage1_2Layer::showHiddenGrass() {
 
 // --- the runner's view -------------------------------------------------------------------------
 
-namespace {
-
-// The file a sprite shows, without its folder; empty for none.
-std::string imageOf(const eng::Sprite* sprite) {
-    const eng::Texture* texture = sprite ? sprite->getTexture() : nullptr;
-    if (!texture) return std::string();
-    const std::string& path = texture->getPath();
-    return path.substr(path.find_last_of('/') + 1);
-}
-
-}  // namespace
-
 int Stage1_2Layer::countShownSaws() const {
     int shown = 0;
     for (const ThornyObject* saw : saws_) shown += saw->isVisible() ? 1 : 0;
@@ -417,8 +405,8 @@ void Stage1_2Layer::addDumpFields(eng::TraceFields& fields) const {
     };
     std::string flower = "none";
     if (flower_) flower = !flower_->isVisible() ? "hidden" : flower_->getBody() ? "deadly" : "rising";
-    fields.emplace_back("switch", imageOf(switch_));
-    fields.emplace_back("cloud", imageOf(cloud1_));
+    fields.emplace_back("switch", StageProbe::imageNameOf(switch_));
+    fields.emplace_back("cloud", StageProbe::imageNameOf(cloud1_));
     fields.emplace_back("sign_y", helloBlock_ ? number(helloBlock_->getPositionY()) : -1.0);
     fields.emplace_back("flower", flower);
     fields.emplace_back("saws_shown", static_cast<long long>(countShownSaws()));

@@ -6,7 +6,6 @@
 #include "engine/Trace.h"
 #include "physics/BulletObject.h"
 #include "physics/GoldObject.h"
-#include "physics/GroundObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
 #include "physics/UnknownBrick.h"
@@ -71,23 +70,6 @@ void Stage1_5Layer::addGreetingSign() {
     sign->initWithFile(LocalizeManager::makeResourceFileName("Stage1_5_hello.png"));
     sign->setLeftBottomPostion(eng::Vec2(192, 336));
     addChild(sign, kPropZOrder);
-}
-
-GameObjectArray* Stage1_5Layer::addGroundStretch(eng::Vec2 corner, int columns, int tag) {
-    GameObjectArray* stretch = GameObjectArray::create(size_t(columns) * 2);
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < 2; ++row) {
-            GroundObject* ground = GroundObject::create();
-            if (!ground) continue;
-            ground->setLeftBottomPostion(corner + eng::Vec2(kBlock * float(column), kBlock * float(row)));
-            ground->createBox2dObjectWithEdgeShape(getWorld(), -1, -1);
-            setStageTag(ground, tag);
-            addChild(ground, kGroundZOrder);
-            getPropsArray()->addObject(ground);
-            stretch->addObject(ground);
-        }
-    }
-    return stretch;
 }
 
 void Stage1_5Layer::addCrumblingBlock() {
@@ -222,26 +204,19 @@ void Stage1_5Layer::onCoin(const PropTouch& touch) {
 // --- jobs --------------------------------------------------------------------------------------
 
 void Stage1_5Layer::ground1Fall() {
-    dropStretch(0);
+    dropGround(groundShouldFall_[0]);
 }
 
 void Stage1_5Layer::ground2Fall() {
-    dropStretch(1);
+    dropGround(groundShouldFall_[1]);
 }
 
 void Stage1_5Layer::ground3Fall() {
-    dropStretch(2);
+    dropGround(groundShouldFall_[2]);
 }
 
 void Stage1_5Layer::ground4Fall() {
-    dropStretch(3);
-}
-
-void Stage1_5Layer::dropStretch(int index) {
-    if (!groundShouldFall_[index]) return;
-    for (GameObject* block : *groundShouldFall_[index]) {
-        if (auto* ground = dynamic_cast<GroundObject*>(block)) ground->fall();
-    }
+    dropGround(groundShouldFall_[3]);
 }
 
 void Stage1_5Layer::launchMissile() {

@@ -83,9 +83,6 @@ private:
     void onCoin(const PropTouch& touch);
 
     // --- building blocks --------------------------------------------------------------------
-    // Blocks of "Tile_ground.png" from corner, columns wide and two high, all with tag; they
-    // become the stretch's array.
-    GameObjectArray* addGroundStretch(eng::Vec2 corner, int columns, int tag);
     // Hidden question bricks in a row from corner, shown when knocked from below.
     void addHiddenBricks(eng::Vec2 corner, int count);
     void addCoins();
@@ -93,7 +90,6 @@ private:
     void addGreetingSign();
     // Queues job unless the sensor had been touched before.
     void queueOnFirstTouch(const PropTouch& touch, const char* name, SEL_JOB job);
-    void dropStretch(int index);
 
     GameObjectArray* groundShouldFall_[kStretches] = {};  // retained
     // Children of the layer, kept for the dump.

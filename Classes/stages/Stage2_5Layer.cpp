@@ -12,7 +12,6 @@
 #include "physics/MonsterObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
-#include "physics/SlimeObject.h"
 #include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
 
@@ -353,15 +352,7 @@ void Stage2_5Layer::ground2Fall() {
 }
 
 void Stage2_5Layer::showSlime() {
-    SlimeObject* slime = SlimeObject::create();
-    if (!slime) return;
-    slime->initWithFile("Slime_1.png");
-    slime->setLeftBottomPostion(kSlimeCorner);
-    slime->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    slime->setFriction(0);
-    if (b2Body* body = slime->getBody()) body->SetLinearVelocity(kSlimeLeap);
-    addChild(slime);
-    getPropsArray()->addObject(slime);
+    addLeapingSlime(kSlimeCorner, kSlimeLeap);
 }
 
 void Stage2_5Layer::showMissileToRight() {

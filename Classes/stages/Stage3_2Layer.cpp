@@ -399,15 +399,8 @@ void Stage3_2Layer::showSlimeInternal(float) {
         unschedule(schedule_selector(Stage3_2Layer::showSlimeInternal));
         return;
     }
-    SlimeObject* slime = SlimeObject::create();
+    SlimeObject* slime = addLeapingSlime(kSlimeCorner, kSlimeVelocity);
     if (!slime) return;
-    slime->initWithFile("Slime_1.png");
-    slime->setLeftBottomPostion(kSlimeCorner);
-    slime->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    slime->setFriction(0);
-    if (b2Body* body = slime->getBody()) body->SetLinearVelocity(kSlimeVelocity);
-    addChild(slime);
-    getPropsArray()->addObject(slime);
     lastSlime_ = slime;
     --slimesToSend_;
 }

@@ -17,12 +17,7 @@ def hello_sign(lang, words):
     """A wooden board on two cords with a cream face, the greeting and an arrow down to the
     ground it vouches for."""
     s = k.Svg(SIGN_W, SIGN_H)
-    for x in (30, 162):
-        s.add(k.line(x, 0, x, 12, k.INK, 2.5))
-    ui.panel(s, 0, 8, SIGN_W, SIGN_H - 8, k.GROUND, r=10)
-    ui.panel(s, 8, 15, SIGN_W - 16, SIGN_H - 22, k.CREAM, r=7, top=0.15, bottom=0.12)
-    for x in (30, 162):
-        s.add(k.paint(k.circle(x, 12, 3.5), k.STEEL, k.INK, 1.5))
+    ui.hanging_board(s, SIGN_W, SIGN_H)
     greeting, promise = words
     ui.label(s, 84, 44, greeting, 26, lang, fill=k.GOLD, max_w=136)
     ui.label(s, 84, 72, promise, 17, lang, fill=k.WHITE, max_w=136)
@@ -30,15 +25,7 @@ def hello_sign(lang, words):
     return s
 
 
-def hello_builders():
-    builders = []
-    for lang, words in HELLO_WORDS.items():
-        suffix = "" if lang == "en" else "_" + lang
-        builders.append(("Stage1_5_hello" + suffix, lambda lang=lang, words=words: hello_sign(lang, words)))
-    return builders
-
-
-BUILDERS = hello_builders()
+BUILDERS = ui.localized_builders("Stage1_5_hello", HELLO_WORDS, hello_sign)
 
 if __name__ == "__main__":
     k.main(BUILDERS)

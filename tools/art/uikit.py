@@ -9,6 +9,7 @@ import math
 import os
 from xml.sax.saxutils import escape
 
+import svgkit as k
 from props import SKIN
 from svgkit import (BRICK, CREAM, GOLD, GOLD_DARK, GRASS, GRASS_DARK, GROUND, GROUND_DARK, INK, MORTAR, OUTLINE,
                     RED, SKY, STEEL, STEEL_DARK, WHITE, dark, light, mix)
@@ -160,6 +161,24 @@ def label_size(txt, size, lang, max_w):
 def panel(s, x, y, w, h, fill, r=10, top=0.3, bottom=0.22):
     """A rounded panel inset by half the outline so the stroke stays inside the picture."""
     shaded(s, rect(x + 1, y + 1, w - 2, h - 2, r), (x, y, w, h), fill, top, bottom)
+
+
+def hanging_board(s, w, h):
+    """A wooden board hung on two nailed cords, with a cream face: the greeting signs over a stage.
+    The cords take the top 12 points; the face spans (8, 15) to (w - 8, h - 7)."""
+    for x in (30, w - 30):
+        s.add(k.line(x, 0, x, 12, INK, 2.5))
+    panel(s, 0, 8, w, h - 8, GROUND, r=10)
+    panel(s, 8, 15, w - 16, h - 22, CREAM, r=7, top=0.15, bottom=0.12)
+    for x in (30, w - 30):
+        s.add(k.paint(k.circle(x, 12, 3.5), STEEL, INK, 1.5))
+
+
+def localized_builders(name, words, draw):
+    """(picture, builder) pairs for each language of words: English is the base picture, the others
+    get their "_lang" suffix; each builder calls draw(lang, words[lang])."""
+    return [(name + ("" if lang == "en" else "_" + lang), lambda lang=lang: draw(lang, words[lang]))
+            for lang in words]
 
 
 def push_button(s, w, h, fill, pressed, r=12, lip=6):
