@@ -26,6 +26,7 @@
 #include "stages/Stage4_1Scene.h"
 #include "stages/Stage4_2Scene.h"
 #include "stages/Stage4_3Scene.h"
+#include "stages/Stage4_4Scene.h"
 #include "stages/Stage4_5Scene.h"
 #include "stages/Stage4_6Scene.h"
 
@@ -92,7 +93,7 @@ StageSceneFactory stageSceneFactory(const StageId& id) {
             // 4-3
             &makeScene<Stage4_3Scene>,
             // 4-4
-            nullptr,
+            &makeScene<Stage4_4Scene>,
             // 4-5
             &makeScene<Stage4_5Scene>,
             // 4-6
