@@ -2,6 +2,7 @@
 
 #include "TempStore.h"
 #include "app/PermissionManager.h"
+#include "app/StageMap.h"
 #include "app/StageProgress.h"
 #include "engine/UserDefault.h"
 
@@ -74,6 +75,16 @@ TEST(StageProgressTest, RaisesButNeverLowers) {
 TEST(StageProgressTest, EmptyStoreReadsAsTheFirstStage) {
     TempStore store;
     EXPECT_EQ(StageProgress::load(), (StageId{1, 1}));
+}
+
+TEST(StageMapTest, APairWithNoSceneNeverBecomesProgress) {
+    for (const StageId& bad : {StageId{1, 7}, StageId{9, 9}, StageId{0, 1}, StageId{5, 1}}) {
+        TempStore store;
+        storeProgress(1, 6);
+        StageMap::sharedInstance()->gotoStage(bad.world, bad.stage);
+        store.reload();
+        EXPECT_EQ(StageProgress::load(), (StageId{1, 6})) << bad.world << "-" << bad.stage;
+    }
 }
 
 }  // namespace
