@@ -15,6 +15,7 @@
 #include "physics/SlimeWithPlatformContactListener.h"
 #include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
+#include "stages/MissilePushesSlimesListener.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ void Stage4_4Layer::initStageProps() {
 void Stage4_4Layer::initListener() {
     PlatformStageLayer::initListener();
     getContactListener()->addListener(SlimeWithPlatformContactListener::create());
+    getContactListener()->addListener(MissilePushesSlimesListener::create());
 }
 
 void Stage4_4Layer::addSign(const char* image, eng::Vec2 corner) {
