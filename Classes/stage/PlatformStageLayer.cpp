@@ -514,6 +514,12 @@ SlimeObject* PlatformStageLayer::addLeapingSlime(eng::Vec2 corner, b2Vec2 veloci
     return slime;
 }
 
+void PlatformStageLayer::giveRisenPropItsSensor(GameObject* prop) {
+    if (!prop || prop->getBody() || !isWorldFree("a risen prop's body")) return;
+    prop->createBox2dObjectWithPolyShape(world_, -1, -1);
+    prop->setSensor(true);
+}
+
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {
     if (!isWorldFree("a brick burst")) return;
     AudioManager::getSharedInstance()->playEffect("Audio_brick_broken.mp3", false);

@@ -144,6 +144,9 @@ public:
     // An invisible trigger area given by its lower-left corner and size. Null when it cannot
     // be made. Call outside the world step.
     SensorObject* addSensor(const eng::Rect& area, int stageTag, int zOrder);
+    // Gives a pop-up that has finished rising (a flower, a heart, a diamond) its sensor body
+    // from its picture, once; nothing for null. Call outside the world step.
+    void giveRisenPropItsSensor(GameObject* prop);
     // Ground that falls away: "Tile_ground.png" blocks from corner, columns wide and two high
     // (the 96-point floor), outline bodies with stageTag, at z-order 0 and in the props array.
     // Returns them as a new array (autoreleased). Call outside the world step.

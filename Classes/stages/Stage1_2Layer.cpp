@@ -374,9 +374,7 @@ void Stage1_2Layer::showFlower() {
 }
 
 void Stage1_2Layer::onFlowerAppear() {
-    if (!flower_ || flower_->getBody()) return;
-    flower_->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    flower_->setSensor(true);
+    giveRisenPropItsSensor(flower_);
 }
 
 void Stage1_2Layer::showHiddenGrass() {

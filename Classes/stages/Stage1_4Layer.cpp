@@ -322,9 +322,7 @@ void Stage1_4Layer::brick1Knock() {
 }
 
 void Stage1_4Layer::onFlowerAppear() {
-    if (!flower_ || flower_->getBody()) return;
-    flower_->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    flower_->setSensor(true);
+    giveRisenPropItsSensor(flower_);
 }
 
 void Stage1_4Layer::brick1Destroy() {

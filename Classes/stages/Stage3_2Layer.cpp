@@ -372,9 +372,7 @@ void Stage3_2Layer::showFlower() {
 }
 
 void Stage3_2Layer::onFlowerAppear() {
-    if (!flower_ || flower_->getBody()) return;
-    flower_->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    flower_->setSensor(true);
+    giveRisenPropItsSensor(flower_);
 }
 
 void Stage3_2Layer::hideFlower(float) {

@@ -315,9 +315,7 @@ void Stage3_4Layer::showDiamond() {
 }
 
 void Stage3_4Layer::onDiamondAppear() {
-    if (!diamond_ || diamond_->getBody()) return;
-    diamond_->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    diamond_->setSensor(true);
+    giveRisenPropItsSensor(diamond_);
 }
 
 void Stage3_4Layer::diamondInvolke() {

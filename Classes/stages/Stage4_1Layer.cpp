@@ -308,9 +308,7 @@ void Stage4_1Layer::showHeart() {
 }
 
 void Stage4_1Layer::onHeartAppear() {
-    if (!heart_ || heart_->getBody()) return;
-    heart_->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    heart_->setSensor(true);
+    giveRisenPropItsSensor(heart_);
 }
 
 void Stage4_1Layer::makeAdditionalSaw() {
@@ -350,9 +348,7 @@ void Stage4_1Layer::showFlower() {
 }
 
 void Stage4_1Layer::onFlowerAppear() {
-    if (!flower_ || flower_->getBody()) return;
-    flower_->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    flower_->setSensor(true);
+    giveRisenPropItsSensor(flower_);
 }
 
 void Stage4_1Layer::hideFlower(float) {
