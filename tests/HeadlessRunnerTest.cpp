@@ -191,6 +191,24 @@ TEST_F(HeadlessRunnerTest, FailuresNameTheLineAndStopTheRun) {
     }
 }
 
+TEST_F(HeadlessRunnerTest, AMarkHidesEarlierEventsFromLaterExpectations) {
+    const struct {
+        const char* script;
+        int status;
+    } cases[] = {
+        {"wait 0.6\nmark\nexpect-not ping\nexpect tick within 0.5\n", 0},
+        {"wait 0.6\nmark\nexpect ping\n", 1},
+        {"wait 0.6\nmark\nexpect ping within 1\n", 1},
+        // A check placed before the mark still saw everything.
+        {"wait 0.6\nexpect ping\nmark\nwait 0.5\nexpect tick\nexpect-not ping\n", 0},
+        {"mark\nwait 0.6\nexpect ping\n", 0},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(c.script);
+        EXPECT_EQ(outcome.status, c.status) << c.script << outcome.err;
+    }
+}
+
 TEST_F(HeadlessRunnerTest, SecondsRunOnAfterTheScriptToThatGameTime) {
     const struct {
         const char* script;

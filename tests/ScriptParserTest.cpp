@@ -106,6 +106,7 @@ TEST(ScriptParser, RejectsABadLineWithItsNumberBeforeAnythingRuns) {
         {"shot a.bmp", "s.txt:1: shot writes a .png file, not \"a.bmp\""},
         {"shot .png", "s.txt:1: shot writes a .png file, not \".png\""},
         {"dump now", "s.txt:1: usage: dump"},
+        {"mark here", "s.txt:1: usage: mark"},
         {"expect", "s.txt:1: usage: expect EVENT [FIELD=VALUE ...] [within SECONDS]"},
         {"expect win within", "s.txt:1: within needs SECONDS"},
         {"expect win within soon", "s.txt:1: \"soon\" is not a number"},

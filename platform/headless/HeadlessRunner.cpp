@@ -66,7 +66,8 @@ int HeadlessRunner::run() {
         // The game ended itself ("gameExit"): like the window, no frame runs any more. What it
         // did may still be checked; anything that needs the game running did not happen.
         const bool checksOnly = command.kind == ScriptCommand::Kind::Expect ||
-                                command.kind == ScriptCommand::Kind::ExpectNot;
+                                command.kind == ScriptCommand::Kind::ExpectNot ||
+                                command.kind == ScriptCommand::Kind::Mark;
         if (GameSession::isExitRequested() && !checksOnly) {
             fail(command, "the game ended before this line");
             tearDown();
@@ -200,6 +201,9 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
         case Kind::ExpectNot:
             if (!hasSeen(command.pattern)) return true;
             return fail(command, "did not expect " + command.pattern.describe() + ", but it was seen");
+        case Kind::Mark:
+            markedEvents_ = seen_.size();
+            return true;
         case Kind::Store:
             // Written by seedStore before the launch.
             return true;
@@ -234,8 +238,8 @@ void HeadlessRunner::stepFrames(long long steps) {
 }
 
 bool HeadlessRunner::hasSeen(const EventPattern& pattern) const {
-    for (const auto& [ev, fields] : seen_) {
-        if (pattern.matches(ev, fields)) return true;
+    for (size_t k = markedEvents_; k < seen_.size(); ++k) {
+        if (pattern.matches(seen_[k].first, seen_[k].second)) return true;
     }
     return false;
 }

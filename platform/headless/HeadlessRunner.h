@@ -56,6 +56,8 @@ private:
     std::ofstream traceFile_;
     std::unique_ptr<eng::HeadlessBackend> backend_;
     std::vector<std::pair<std::string, eng::TraceFields>> seen_;
+    // Events before this index were seen before the last "mark": expectations ignore them.
+    size_t markedEvents_ = 0;
     int observerId_ = 0;
     int dumpProviderId_ = 0;
     bool loggingToTrace_ = false;

@@ -31,6 +31,7 @@ constexpr CommandSpec kCommands[] = {
     {"dump", Kind::Dump, "dump"},
     {"expect", Kind::Expect, "expect EVENT [FIELD=VALUE ...] [within SECONDS]"},
     {"expect-not", Kind::ExpectNot, "expect-not EVENT [FIELD=VALUE ...]"},
+    {"mark", Kind::Mark, "mark"},
     {"store", Kind::Store, "store KEY INTEGER|true|false"},
 };
 
@@ -211,6 +212,7 @@ bool ScriptParser::parseCommand(const std::vector<std::string>& words, ScriptCom
             command.file = words[1];
             return true;
         case Kind::Dump:
+        case Kind::Mark:
             return usage(1);
         case Kind::Expect:
         case Kind::ExpectNot:

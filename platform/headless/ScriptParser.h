@@ -25,6 +25,7 @@ struct ScriptCommand {
         Dump,
         Expect,
         ExpectNot,
+        Mark,
         Store
     };
     Kind kind = Kind::Wait;
