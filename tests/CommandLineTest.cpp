@@ -14,7 +14,7 @@ std::optional<CommandLine> parseArgs(std::vector<const char*> args, std::string&
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto options = parseArgs({"--headless", "--smoke", "--store", "/tmp/s", "--lang", "zh", "--stage", "4-6",
-                              "--script", "a.txt", "--trace", "t.jsonl", "--seconds", "2.5"},
+                              "--script", "a.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--profile"},
                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->scriptPath, "a.txt");
     EXPECT_EQ(options->tracePath, "t.jsonl");
     EXPECT_DOUBLE_EQ(options->seconds.value_or(-1), 2.5);
+    EXPECT_TRUE(options->profile);
 }
 
 TEST(CommandLine, ScreenInPlaceOfAStage) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,6 +208,20 @@ TEST_F(HeadlessRunnerTest, AMarkHidesEarlierEventsFromLaterExpectations) {
         const Outcome outcome = run(c.script);
         EXPECT_EQ(outcome.status, c.status) << c.script << outcome.err;
     }
+}
+
+TEST_F(HeadlessRunnerTest, AProfiledRunReportsTheEnteringFrameApartFromTheRest) {
+    options_.profile = true;
+    const Outcome outcome = run("wait 0.5\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(
+        std::regex_search(outcome.err, std::regex("profile: first frame drawn [0-9.]+ ms after the start\n")))
+        << outcome.err;
+    // The first of the 30 frames is the one that shows the scene first.
+    EXPECT_TRUE(std::regex_search(outcome.err, std::regex("profile: ProbeScene +1 +[0-9.]+ +[0-9.]+ +29 ")))
+        << outcome.err;
+    EXPECT_TRUE(std::regex_search(outcome.err, std::regex("profile: peak memory [0-9.]+ MB"))) << outcome.err;
+    EXPECT_EQ(outcome.out, "") << "a report is no dump";
 }
 
 TEST_F(HeadlessRunnerTest, SecondsRunOnAfterTheScriptToThatGameTime) {

@@ -50,6 +50,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             options.headless = true;
         } else if (arg == "--smoke") {
             options.smoke = true;
+        } else if (arg == "--profile") {
+            options.profile = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
@@ -127,6 +129,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --trace FILE    headless: write the event trace to FILE\n"
            "  --seconds N     end after N seconds of game time\n"
            "  --smoke         show the engine's own test scene instead of the game\n"
+           "  --profile       at the end, report frame times per scene and peak memory\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

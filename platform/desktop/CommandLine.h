@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<double> seconds;
     // Show the engine's smoke scene instead of the game (a check of window, fonts and input).
     bool smoke = false;
+    // At the end, report frame times scene by scene and peak memory on stderr.
+    bool profile = false;
     bool showHelp = false;
     bool showVersion = false;
 

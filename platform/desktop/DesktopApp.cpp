@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
 
-DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {}
+DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {
+    if (options_.profile) profile_ = std::make_unique<FrameProfile>();
+}
 
 DesktopApp::~DesktopApp() {
     GameSession::finish();
@@ -22,6 +24,7 @@ DesktopApp::~DesktopApp() {
 int DesktopApp::run() {
     if (!setUp() || !GameSession::launch(options_)) return 2;
     loop();
+    if (profile_) std::fputs(profile_->report().c_str(), stderr);
     return 0;
 }
 
@@ -60,11 +63,15 @@ void DesktopApp::loop() {
             continue;
         }
         const int steps = pacer_.stepsFor(elapsed);
+        if (profile_) profile_->beginFrame();
         for (int i = 0; i < steps; ++i) director.step();
         if (GameSession::isExitRequested()) return;
         if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
         window_->drawFrame();
         window_->present();
+        // With vsync this includes the wait for the display's refresh: the renderer only does
+        // its work in the present, so there is no timing it without.
+        if (profile_) profile_->endFrame(director.getRunningScene());
         // Without vsync, wait instead of drawing the same frame again at once.
         if (steps == 0) SDL_Delay(1);
     }

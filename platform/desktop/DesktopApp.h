@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "desktop/CommandLine.h"
+#include "desktop/FrameProfile.h"
 #include "engine/DesktopInput.h"
 #include "engine/ForegroundTracker.h"
 #include "engine/FramePacer.h"
@@ -40,4 +41,6 @@ private:
     eng::FramePacer pacer_;
     uint64_t lastTick_ = 0;
     eng::ForegroundTracker foreground_;
+    // Only with --profile.
+    std::unique_ptr<FrameProfile> profile_;
 };

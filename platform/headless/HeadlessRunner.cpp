@@ -1,12 +1,9 @@
 #include "headless/HeadlessRunner.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <typeinfo>
 
 #include "desktop/GameSession.h"
+#include "desktop/SceneName.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
@@ -29,25 +26,15 @@ int padSource(eng::PadButton button) {
     return kPadSource + static_cast<int>(button);
 }
 
-// The class name of the scene as the trace reports it ("Stage1_1Scene"), namespaces dropped.
-std::string sceneName(const eng::Scene* scene) {
-    if (!scene) return "";
-    const char* mangled = typeid(*scene).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    const size_t colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
 }  // namespace
 
 int runHeadless(const CommandLine& options) {
     return HeadlessRunner(options).run();
 }
 
-HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {}
+HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {
+    if (options_.profile) profile_ = std::make_unique<FrameProfile>();
+}
 
 HeadlessRunner::~HeadlessRunner() {
     tearDown();
@@ -80,6 +67,7 @@ int HeadlessRunner::run() {
         const auto done = static_cast<long long>(eng::Director::getInstance().getFrameCount());
         if (total > done) stepFrames(total - done);
     }
+    if (profile_) std::fputs(profile_->report().c_str(), stderr);
     tearDown();
     if (!options_.tracePath.empty() && !traceFile_) {
         std::fprintf(stderr, "%s: the trace could not be written in full\n", options_.tracePath.c_str());
@@ -233,7 +221,17 @@ bool HeadlessRunner::seedStore() {
 void HeadlessRunner::stepFrames(long long steps) {
     eng::Director& director = eng::Director::getInstance();
     for (long long i = 0; i < steps && !GameSession::isExitRequested(); ++i) {
-        if (director.isAnimating()) director.step();
+        if (!director.isAnimating()) continue;
+        if (!profile_) {
+            director.step();
+            continue;
+        }
+        // Profiled, every frame is drawn as the window would draw it.
+        profile_->beginFrame();
+        director.step();
+        backend_->drawFrame();
+        backend_->present();
+        profile_->endFrame(director.getRunningScene());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/CommandLine.h"
+#include "desktop/FrameProfile.h"
 #include "engine/Trace.h"
 #include "headless/ScriptParser.h"
 
@@ -55,6 +56,8 @@ private:
     std::vector<ScriptCommand> commands_;
     std::ofstream traceFile_;
     std::unique_ptr<eng::HeadlessBackend> backend_;
+    // Only with --profile.
+    std::unique_ptr<FrameProfile> profile_;
     std::vector<std::pair<std::string, eng::TraceFields>> seen_;
     // Events before this index were seen before the last "mark": expectations ignore them.
     size_t markedEvents_ = 0;
