@@ -74,7 +74,8 @@ def speaker_icon(on):
 
 def level_border():
     s = Svg(100, 22)
-    panel(s, 0, 0, 100, 22, CREAM, r=10, top=0.35, bottom=0.2)
+    # A point clear of the picture's edge: it sits in the screen's top-right corner.
+    panel(s, 1, 1, 98, 20, CREAM, r=9, top=0.35, bottom=0.2)
     return s
 
 
