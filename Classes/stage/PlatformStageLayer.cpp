@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "app/AudioManager.h"
+#include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
 #include "engine/TMXLayer.h"
 #include "engine/TMXObjectGroup.h"
 #include "engine/TMXTiledMap.h"
@@ -514,10 +517,52 @@ SlimeObject* PlatformStageLayer::addLeapingSlime(eng::Vec2 corner, b2Vec2 veloci
     return slime;
 }
 
-void PlatformStageLayer::giveRisenPropItsSensor(GameObject* prop) {
-    if (!prop || prop->getBody() || !isWorldFree("a risen prop's body")) return;
+void PlatformStageLayer::raisePopUp(GameObject* prop, eng::Node* parent, int zOrder, eng::Vec2 top,
+                                    float seconds) {
+    if (!prop || !parent) return;
+    parent->addChild(prop, zOrder);
+    prop->runAction(eng::Sequence::create({
+        eng::MoveTo::create(seconds, top),
+        eng::CallFunc::create(this, callfuncN_selector(PlatformStageLayer::onPopUpRisen)),
+    }));
+}
+
+void PlatformStageLayer::onPopUpRisen(eng::Node* node) {
+    auto* prop = static_cast<GameObject*>(node);
+    if (prop->getBody() || !isWorldFree("a risen prop's body")) return;
     prop->createBox2dObjectWithPolyShape(world_, -1, -1);
     prop->setSensor(true);
+}
+
+void PlatformStageLayer::sinkPopUp(GameObject* prop, eng::Vec2 bottom, float seconds, b2Vec2 parking) {
+    if (!prop) return;
+    prop->runAction(eng::MoveTo::create(seconds, bottom));
+    if (b2Body* body = prop->getBody()) body->SetTransform(parking, 0);
+}
+
+BulletObject* PlatformStageLayer::addMissile(const char* image, eng::Vec2 corner, int stageTag,
+                                             eng::Node* parent, int zOrder, b2Vec2 velocity) {
+    if (!parent || !isWorldFree("a missile")) return nullptr;
+    BulletObject* missile = BulletObject::create();
+    if (!missile) {
+        ENG_LOG_ERROR("the missile %s cannot be made", image);
+        return nullptr;
+    }
+    missile->initWithFile(image);
+    missile->setLeftBottomPostion(corner);
+    missile->createBox2dObjectWithPolyShape(world_, -1, -1);
+    setStageTag(missile, stageTag);
+    parent->addChild(missile, zOrder);
+    propsArray_->addObject(missile);
+    if (b2Body* body = missile->getBody()) {
+        body->SetLinearVelocity(velocity);
+        body->SetAwake(true);
+    }
+    return missile;
+}
+
+eng::Node* PlatformStageLayer::getMapOrLayer() {
+    return tileMap_ ? static_cast<eng::Node*>(tileMap_) : this;
 }
 
 void PlatformStageLayer::showBrickDestroyEffect(eng::Vec2 p) {

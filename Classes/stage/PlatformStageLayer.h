@@ -13,6 +13,7 @@
 namespace eng {
 class TMXTiledMap;
 }
+class BulletObject;
 class ContactListener;
 class DPadLayer;
 class PlatformStageScene;
@@ -144,9 +145,20 @@ public:
     // An invisible trigger area given by its lower-left corner and size. Null when it cannot
     // be made. Call outside the world step.
     SensorObject* addSensor(const eng::Rect& area, int stageTag, int zOrder);
-    // Gives a pop-up that has finished rising (a flower, a heart, a diamond) its sensor body
-    // from its picture, once; nothing for null. Call outside the world step.
-    void giveRisenPropItsSensor(GameObject* prop);
+    // A pop-up (a flower out of a brick, a heart, a diamond) rising: prop, already showing its
+    // picture where it starts, joins parent at zOrder and moves to top in seconds. It harms
+    // nothing on the way; once up it gets its sensor body from its picture. Nothing for null.
+    void raisePopUp(GameObject* prop, eng::Node* parent, int zOrder, eng::Vec2 top, float seconds);
+    // Sends a risen pop-up down to bottom in seconds; its body waits at parking (metres), away
+    // from every path. Nothing for null. Call outside the world step.
+    static void sinkPopUp(GameObject* prop, eng::Vec2 bottom, float seconds, b2Vec2 parking);
+    // A missile: image with its lower-left corner at corner and a body from its picture (a
+    // sensor, as every bullet's), tagged stageTag, joining parent at zOrder and the props
+    // array, flying at velocity (m/s). Null when it cannot be made. Call outside the world step.
+    BulletObject* addMissile(const char* image, eng::Vec2 corner, int stageTag, eng::Node* parent, int zOrder,
+                             b2Vec2 velocity);
+    // What props drawn with the map join: the map, or the layer when there is no map.
+    eng::Node* getMapOrLayer();
     // Ground that falls away: "Tile_ground.png" blocks from corner, columns wide and two high
     // (the 96-point floor), outline bodies with stageTag, at z-order 0 and in the props array.
     // Returns them as a new array (autoreleased). Call outside the world step.
@@ -219,6 +231,8 @@ private:
     void loadPlatformTiles();
     // Whether bodies may be made now; logs what was asked for when not (inside the step).
     bool isWorldFree(const char* what) const;
+    // The end of a pop-up's rise: its sensor body, once.
+    void onPopUpRisen(eng::Node* prop);
     // A plain object with a picture and a box body of the picture's size, added at z.
     GameObject* makeFollower(GameObject* object, const char* image, eng::Vec2 position, int zOrder);
 

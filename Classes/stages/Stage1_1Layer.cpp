@@ -9,7 +9,6 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/TMXTiledMap.h"
-#include "physics/BulletObject.h"
 #include "physics/GroundObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
@@ -58,13 +57,6 @@ constexpr float kTickSmallest = 0.2f;
 
 const char* const kMissileSound = "Audio_missile.mp3";
 
-void fly(GameObject* object, b2Vec2 velocity) {
-    if (b2Body* body = object->getBody()) {
-        body->SetLinearVelocity(velocity);
-        body->SetAwake(true);
-    }
-}
-
 }  // namespace
 
 // --- building --------------------------------------------------------------------------------
@@ -109,19 +101,6 @@ ThornyObject* Stage1_1Layer::addThorn(const char* image, eng::Vec2 corner, int t
     setStageTag(thorn, tag);
     addChild(thorn, zOrder);
     return thorn;
-}
-
-void Stage1_1Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity, eng::Node* parent,
-                                  int zOrder) {
-    BulletObject* missile = BulletObject::create();
-    if (!missile) return;
-    missile->initWithFile(image);
-    missile->setLeftBottomPostion(corner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    setStageTag(missile, kMissileTag);
-    parent->addChild(missile, zOrder);
-    getPropsArray()->addObject(missile);
-    fly(missile, velocity);
 }
 
 void Stage1_1Layer::onExit() {
@@ -302,15 +281,17 @@ void Stage1_1Layer::tick2() {
 void Stage1_1Layer::tick3() {
     AudioManager::getSharedInstance()->playEffect(kMissileSound);
     if (bombLayerColor_) bombLayerColor_->setVisible(false);
-    launchMissile("Missile_48x72_toright.png", eng::Vec2(1056, 144), b2Vec2(3, 0), this, kMissileZOrder);
-    launchMissile("Missile_48x72_toleft.png", eng::Vec2(1608, 96), b2Vec2(-3, 0), this, kMissileZOrder);
+    addMissile("Missile_48x72_toright.png", eng::Vec2(1056, 144), kMissileTag, this, kMissileZOrder,
+               b2Vec2(3, 0));
+    addMissile("Missile_48x72_toleft.png", eng::Vec2(1608, 96), kMissileTag, this, kMissileZOrder,
+               b2Vec2(-3, 0));
 }
 
 void Stage1_1Layer::showMissile() {
     AudioManager::getSharedInstance()->playEffect(kMissileSound);
     // Drawn as part of the map.
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
-    launchMissile("Missile_48x72_totop.png", eng::Vec2(1512, 120), b2Vec2(0, 8), map, 0);
+    addMissile("Missile_48x72_totop.png", eng::Vec2(1512, 120), kMissileTag, getMapOrLayer(), 0,
+               b2Vec2(0, 8));
 }
 
 void Stage1_1Layer::groundFall() {

@@ -94,8 +94,6 @@ private:
 
     // --- building blocks --------------------------------------------------------------------
     ThornyObject* addThorn(const char* image, eng::Vec2 corner, int tag, int zOrder);
-    // A missile flying at velocity (m/s) from corner, drawn in parent.
-    void launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity, eng::Node* parent, int zOrder);
     // Scales the countdown digit back up showing text.
     void showCountdownDigit(const char* text);
 

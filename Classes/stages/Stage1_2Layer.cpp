@@ -2,9 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
-#include "engine/CallFunc.h"
 #include "engine/MoveTo.h"
-#include "engine/Sequence.h"
 #include "engine/SpriteBatchNode.h"
 #include "physics/B2Tool.h"
 #include "physics/BrickObject.h"
@@ -366,15 +364,7 @@ void Stage1_2Layer::showFlower() {
     flower->initWithFile("Flower.png");
     flower->setPosition(kFlowerStart);
     setStageTag(flower, kFlowerTag);
-    addChild(flower);
-    flower->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kFlowerRise, kFlowerTop),
-        eng::CallFunc::create(this, callfunc_selector(Stage1_2Layer::onFlowerAppear)),
-    }));
-}
-
-void Stage1_2Layer::onFlowerAppear() {
-    giveRisenPropItsSensor(flower_);
+    raisePopUp(flower, this, 0, kFlowerTop, kFlowerRise);
 }
 
 void Stage1_2Layer::showHiddenGrass() {

@@ -81,8 +81,6 @@ public:
     void springInvoke();
     // The flower rises out of the question brick; once.
     void showFlower();
-    // The risen flower gets its deadly body (a call-back action).
-    void onFlowerAppear();
     // Grass before the floor saws, with one more saw under it; once.
     void showHiddenGrass();
 

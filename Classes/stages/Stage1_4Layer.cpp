@@ -2,13 +2,9 @@
 
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
-#include "engine/CallFunc.h"
 #include "engine/Log.h"
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
 #include "engine/SpriteBatchNode.h"
 #include "physics/B2Tool.h"
-#include "physics/BulletObject.h"
 #include "physics/ContactListener.h"
 #include "physics/GroundObject.h"
 #include "physics/Player.h"
@@ -313,16 +309,8 @@ void Stage1_4Layer::brick1Knock() {
     flower->initWithFile("Flower.png");
     flower->setLeftBottomPostion(kFlowerStart);
     setStageTag(flower, kFlowerTag);
-    addChild(flower, 0);
     setFlower(flower);
-    flower->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kFlowerRise, kFlowerRisenCentre),
-        eng::CallFunc::create(this, callfunc_selector(Stage1_4Layer::onFlowerAppear)),
-    }));
-}
-
-void Stage1_4Layer::onFlowerAppear() {
-    giveRisenPropItsSensor(flower_);
+    raisePopUp(flower, this, 0, kFlowerRisenCentre, kFlowerRise);
 }
 
 void Stage1_4Layer::brick1Destroy() {
@@ -348,18 +336,7 @@ void Stage1_4Layer::helloKnock() {
 void Stage1_4Layer::showMissile() {
     AudioManager::getSharedInstance()->playEffect("Audio_missile.mp3", false);
     for (const eng::Vec2& corner : kMissileCorners) {
-        BulletObject* missile = BulletObject::create();
-        if (!missile) continue;
-        missile->initWithFile("Missile_48x72_toleft.png");
-        missile->setLeftBottomPostion(corner);
-        missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-        setStageTag(missile, kMissileTag);
-        addChild(missile, kMissileZOrder);
-        getPropsArray()->addObject(missile);
-        if (b2Body* body = missile->getBody()) {
-            body->SetLinearVelocity(kMissileVelocity);
-            body->SetAwake(true);
-        }
+        addMissile("Missile_48x72_toleft.png", corner, kMissileTag, this, kMissileZOrder, kMissileVelocity);
     }
 }
 

@@ -72,8 +72,6 @@ public:
     // --- jobs of the cached job queue (each one safe to run twice) -----------------------
     // The flower rises onto the question brick; once only.
     void brick1Knock();
-    // The risen flower gets its deadly body (the call-back of its rise).
-    void onFlowerAppear();
     // The question brick crumbles 0.2 s later and the hero drops.
     void brick1Destroy();
     // The greeting block shows its second face and teeth; once only.

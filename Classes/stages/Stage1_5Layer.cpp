@@ -4,7 +4,6 @@
 #include "app/LocalizeManager.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
-#include "physics/BulletObject.h"
 #include "physics/GoldObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
@@ -221,18 +220,5 @@ void Stage1_5Layer::ground4Fall() {
 
 void Stage1_5Layer::launchMissile() {
     AudioManager::getSharedInstance()->playEffect("Audio_missile.mp3");
-    BulletObject* missile = BulletObject::create();
-    if (!missile) {
-        ENG_LOG_ERROR("stage 1-5: the missile cannot be made");
-        return;
-    }
-    missile->initWithFile("Missile_48x72_totop.png");
-    missile->setLeftBottomPostion(kMissileCorner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    addChild(missile, kPropZOrder);
-    getPropsArray()->addObject(missile);
-    if (b2Body* body = missile->getBody()) {
-        body->SetLinearVelocity(kMissileVelocity);
-        body->SetAwake(true);
-    }
+    addMissile("Missile_48x72_totop.png", kMissileCorner, kLastStageTag, this, kPropZOrder, kMissileVelocity);
 }

@@ -3,7 +3,6 @@
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
 #include "engine/SpriteBatchNode.h"
-#include "physics/BulletObject.h"
 #include "physics/GroundObject.h"
 #include "physics/Player.h"
 #include "physics/SensorObject.h"
@@ -163,18 +162,7 @@ void Stage2_2Layer::addSawRow(const char* image, eng::Vec2 first, int count, boo
 
 void Stage2_2Layer::launchMissile(const char* image, eng::Vec2 corner, b2Vec2 velocity) {
     AudioManager::getSharedInstance()->playEffect("Audio_missile.mp3");
-    BulletObject* missile = BulletObject::create();
-    if (!missile) return;
-    missile->initWithFile(image);
-    missile->setLeftBottomPostion(corner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    addChild(missile, kPropZOrder);
-    if (b2Body* body = missile->getBody()) {
-        body->SetLinearVelocity(velocity);
-        body->SetAwake(true);
-    }
-    getPropsArray()->addObject(missile);
-    ++missilesLaunched_;
+    if (addMissile(image, corner, kLastStageTag, this, kPropZOrder, velocity)) ++missilesLaunched_;
 }
 
 // --- contacts --------------------------------------------------------------------------------

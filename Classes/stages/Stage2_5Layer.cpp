@@ -1,9 +1,6 @@
 #include "stages/Stage2_5Layer.h"
 
 #include "app/AudioManager.h"
-#include "engine/CallFunc.h"
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
 #include "engine/TMXTiledMap.h"
 #include "physics/BrickObject.h"
 #include "physics/BulletObject.h"
@@ -328,19 +325,12 @@ void Stage2_5Layer::onTank(const PropTouch&) {
 
 void Stage2_5Layer::showMissile1(float) {
     AudioManager::getSharedInstance()->playEffect(kMissileSound);
-    BulletObject* missile = BulletObject::create();
-    if (!missile) return;
-    missile->initWithFile("Missile_96x144_tobottom.png");
-    missile->setLeftBottomPostion(kMissile1Corner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    addChild(missile, kPropZOrder);
-    if (b2Body* body = missile->getBody()) {
-        body->SetType(b2_dynamicBody);
-        body->SetGravityScale(0);
-        body->SetLinearVelocity(kMissile1Velocity);
-    }
-    setStageTag(missile, kMissile1Tag);
-    getPropsArray()->addObject(missile);
+    BulletObject* missile = addMissile("Missile_96x144_tobottom.png", kMissile1Corner, kMissile1Tag, this,
+                                       kPropZOrder, kMissile1Velocity);
+    if (!missile || !missile->getBody()) return;
+    // A dynamic body, so that it stops on what it hits; it keeps its speed.
+    missile->getBody()->SetType(b2_dynamicBody);
+    missile->getBody()->SetGravityScale(0);
 }
 
 void Stage2_5Layer::ground1Fall() {
@@ -357,56 +347,30 @@ void Stage2_5Layer::showSlime() {
 
 void Stage2_5Layer::showMissileToRight() {
     AudioManager::getSharedInstance()->playEffect(kMissileSound);
-    BulletObject* missile = BulletObject::create();
-    if (!missile) return;
-    missile->initWithFile("Missile_48x72_toright.png");
-    setMissileToRight(missile);
-    missile->setLeftBottomPostion(kMissileToRightCorner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
     // Drawn with the map, so it comes out from behind the hill.
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
-    map->addChild(missile, 0);
-    if (b2Body* body = missile->getBody()) body->SetLinearVelocity(kMissileToRightVelocity);
+    BulletObject* missile = addMissile("Missile_48x72_toright.png", kMissileToRightCorner, kMissileToRightTag,
+                                       getMapOrLayer(), 0, kMissileToRightVelocity);
+    if (!missile) return;
+    setMissileToRight(missile);
     missile->setSensor(false);
-    setStageTag(missile, kMissileToRightTag);
-    getPropsArray()->addObject(missile);
 }
 
 void Stage2_5Layer::showFlower1() {
-    setFlower1(addFlower(kFlower1Centre, kFlower1Tag, &Stage2_5Layer::onFlower1Appear));
+    setFlower1(addFlower(kFlower1Centre, kFlower1Tag));
 }
 
 void Stage2_5Layer::showFlower2() {
-    setFlower2(addFlower(kFlower2Centre, kFlower2Tag, &Stage2_5Layer::onFlower2Appear));
+    setFlower2(addFlower(kFlower2Centre, kFlower2Tag));
 }
 
-GameObject* Stage2_5Layer::addFlower(const eng::Vec2& centre, int tag, void (Stage2_5Layer::*appeared)()) {
+GameObject* Stage2_5Layer::addFlower(const eng::Vec2& centre, int tag) {
     ThornyObject* flower = ThornyObject::create();
     if (!flower) return nullptr;
     flower->initWithFile("Flower.png");
     flower->setPosition(centre);
     setStageTag(flower, tag);
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
-    map->addChild(flower, 0);
-    flower->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kFlowerRiseTime, centre + eng::Vec2(0, kFlowerRise)),
-        eng::CallFunc::create(this, static_cast<eng::SEL_CALLFUNC>(appeared)),
-    }));
+    raisePopUp(flower, getMapOrLayer(), 0, centre + eng::Vec2(0, kFlowerRise), kFlowerRiseTime);
     return flower;
-}
-
-void Stage2_5Layer::onFlower1Appear() {
-    armFlower(flower1_);
-}
-
-void Stage2_5Layer::onFlower2Appear() {
-    armFlower(flower2_);
-}
-
-void Stage2_5Layer::armFlower(GameObject* flower) {
-    if (!flower) return;
-    flower->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    flower->setSensor(true);
 }
 
 void Stage2_5Layer::crashMiddleBricks() {

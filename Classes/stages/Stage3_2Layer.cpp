@@ -1,10 +1,8 @@
 #include "stages/Stage3_2Layer.h"
 
 #include "app/AudioManager.h"
-#include "engine/CallFunc.h"
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
-#include "engine/Sequence.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/TMXTiledMap.h"
 #include "physics/B2Tool.h"
@@ -313,23 +311,11 @@ void Stage3_2Layer::onSlime(const PropTouch& touch) {
 
 void Stage3_2Layer::showMissileToLeft(float) {
     AudioManager::getSharedInstance()->playEffect("Audio_missile.mp3");
-    BulletObject* missile = BulletObject::create();
-    if (!missile) {
-        ENG_LOG_ERROR("stage 3-2: the missile cannot be made");
-        return;
-    }
-    missile->initWithFile("Missile_48x72_toleft.png");
-    missile->setLeftBottomPostion(kMissileCorner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
-    map->addChild(missile, 0);
-    if (b2Body* body = missile->getBody()) {
-        body->SetLinearVelocity(kMissileVelocity);
-        body->SetAwake(true);
-    }
+    BulletObject* missile = addMissile("Missile_48x72_toleft.png", kMissileCorner, kLastStageTag,
+                                       getMapOrLayer(), 0, kMissileVelocity);
+    if (!missile) return;
     // Solid, so that it carries the hero who lands on it.
     missile->setSensor(false);
-    getPropsArray()->addObject(missile);
     missileFired_ = true;
 }
 
@@ -362,23 +348,12 @@ void Stage3_2Layer::showFlower() {
     flower->initWithFile("Flower.png");
     flower->setPosition(kFlowerStart);
     setStageTag(flower, kFlowerTag);
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
-    map->addChild(flower, 0);
-    flower->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kFlowerRise, kFlowerTop),
-        eng::CallFunc::create(this, callfunc_selector(Stage3_2Layer::onFlowerAppear)),
-    }));
+    raisePopUp(flower, getMapOrLayer(), 0, kFlowerTop, kFlowerRise);
     schedule(schedule_selector(Stage3_2Layer::hideFlower), kFlowerStay);
 }
 
-void Stage3_2Layer::onFlowerAppear() {
-    giveRisenPropItsSensor(flower_);
-}
-
 void Stage3_2Layer::hideFlower(float) {
-    if (!flower_) return;
-    flower_->runAction(eng::MoveTo::create(kFlowerSink, kFlowerBottom));
-    if (b2Body* body = flower_->getBody()) body->SetTransform(kFlowerBodyParking, 0);
+    sinkPopUp(flower_, kFlowerBottom, kFlowerSink, kFlowerBodyParking);
 }
 
 void Stage3_2Layer::beginFloatMoveRight() {

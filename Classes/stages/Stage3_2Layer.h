@@ -77,9 +77,6 @@ public:
     // One landing on the switch; the third breaks it.
     void switchDestroy();
 
-    // The risen flower's sensor body.
-    void onFlowerAppear();
-
     // Slimes in the stream, however often its trigger is touched.
     static constexpr int kSlimeStream = 4;
 

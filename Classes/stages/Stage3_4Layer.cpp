@@ -7,10 +7,7 @@
 #include "app/LocalizeManager.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
-#include "engine/CallFunc.h"
-#include "engine/MoveTo.h"
 #include "engine/RepeatForever.h"
-#include "engine/Sequence.h"
 #include "engine/TMXTiledMap.h"
 #include "physics/B2Tool.h"
 #include "physics/GroundObject.h"
@@ -307,15 +304,7 @@ void Stage3_4Layer::showDiamond() {
     getPropsArray()->addObject(diamond);
     diamond->setType(GameObject::kTypeStageProp);
     setStageTag(diamond, kDiamondTag);
-    addChild(diamond);
-    diamond->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kDiamondRise, kDiamondTop),
-        eng::CallFunc::create(this, callfunc_selector(Stage3_4Layer::onDiamondAppear)),
-    }));
-}
-
-void Stage3_4Layer::onDiamondAppear() {
-    giveRisenPropItsSensor(diamond_);
+    raisePopUp(diamond, this, 0, kDiamondTop, kDiamondRise);
 }
 
 void Stage3_4Layer::diamondInvolke() {

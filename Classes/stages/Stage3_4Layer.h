@@ -70,8 +70,6 @@ public:
     // --- jobs of the cached job queue ---------------------------------------------------
     // The diamond rises out of its brick; once.
     void showDiamond();
-    // The risen diamond gets its body (a call-back action).
-    void onDiamondAppear();
     // The hero takes the diamond.
     void diamondInvolke();
     // The end saws sweep left across the room.

@@ -4,10 +4,7 @@
 
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
-#include "engine/CallFunc.h"
 #include "engine/Log.h"
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/TMXTiledMap.h"
 #include "physics/FloatPlatform.h"
@@ -300,15 +297,7 @@ void Stage4_1Layer::showHeart() {
     heart->setPosition(kHeartStart);
     getPropsArray()->addObject(heart);
     setStageTag(heart, kHeartTag);
-    addChild(heart);
-    heart->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kHeartRise, kHeartTop),
-        eng::CallFunc::create(this, callfunc_selector(Stage4_1Layer::onHeartAppear)),
-    }));
-}
-
-void Stage4_1Layer::onHeartAppear() {
-    giveRisenPropItsSensor(heart_);
+    raisePopUp(heart, this, 0, kHeartTop, kHeartRise);
 }
 
 void Stage4_1Layer::makeAdditionalSaw() {
@@ -335,26 +324,12 @@ void Stage4_1Layer::showFlower() {
     flower->initWithFile("Flower.png");
     flower->setPosition(kFlowerStart);
     setStageTag(flower, kFlowerTag);
-    if (getTileMap()) {
-        getTileMap()->addChild(flower, 0);
-    } else {
-        addChild(flower, 0);
-    }
-    flower->runAction(eng::Sequence::create({
-        eng::MoveTo::create(kFlowerRise, kFlowerTop),
-        eng::CallFunc::create(this, callfunc_selector(Stage4_1Layer::onFlowerAppear)),
-    }));
+    raisePopUp(flower, getMapOrLayer(), 0, kFlowerTop, kFlowerRise);
     schedule(schedule_selector(Stage4_1Layer::hideFlower), kFlowerInterval);
 }
 
-void Stage4_1Layer::onFlowerAppear() {
-    giveRisenPropItsSensor(flower_);
-}
-
 void Stage4_1Layer::hideFlower(float) {
-    if (!flower_) return;
-    flower_->runAction(eng::MoveTo::create(kFlowerSink, kFlowerStart));
-    if (b2Body* body = flower_->getBody()) body->SetTransform(kFlowerParking, 0);
+    sinkPopUp(flower_, kFlowerStart, kFlowerSink, kFlowerParking);
 }
 
 void Stage4_1Layer::makeHiddenBrickLeft() {

@@ -79,8 +79,6 @@ public:
     void destroyHorse();
 
     // --- actions and timers -------------------------------------------------------------------
-    void onHeartAppear();
-    void onFlowerAppear();
     void hideFlower(float dt);
 
     static constexpr int kFirstBrickTag = 1;

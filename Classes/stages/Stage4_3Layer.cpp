@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "engine/TMXTiledMap.h"
 #include "engine/Trace.h"
-#include "physics/BulletObject.h"
 #include "physics/DiagAircraftPlayer.h"
 #include "physics/SensorObject.h"
 #include "physics/ThornyObject.h"

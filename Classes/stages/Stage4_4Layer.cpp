@@ -153,7 +153,7 @@ void Stage4_4Layer::addSign(const char* image, eng::Vec2 corner) {
     if (!sign) return;
     sign->initWithFile(LocalizeManager::makeResourceFileName(image));
     sign->setLeftBottomPostion(corner);
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
+    eng::Node* map = getMapOrLayer();
     map->addChild(sign, 0);
 }
 
@@ -382,18 +382,11 @@ void Stage4_4Layer::showSawsBelow(const GameObject* brick) {
 
 void Stage4_4Layer::showMissileToRight() {
     AudioManager::getSharedInstance()->playEffect(kMissileSound);
-    BulletObject* missile = BulletObject::create();
+    BulletObject* missile = addMissile("Missile_48x72_toright.png", kMissileCorner, kMissileTag,
+                                       getMapOrLayer(), 0, kMissileVelocity);
     if (!missile) return;
-    missile->initWithFile("Missile_48x72_toright.png");
     setMissileToRight(missile);
-    missile->setLeftBottomPostion(kMissileCorner);
-    missile->createBox2dObjectWithPolyShape(getWorld(), -1, -1);
-    eng::Node* map = getTileMap() ? static_cast<eng::Node*>(getTileMap()) : this;
-    map->addChild(missile, 0);
-    if (b2Body* body = missile->getBody()) body->SetLinearVelocity(kMissileVelocity);
     missile->setSensor(false);
-    setStageTag(missile, kMissileTag);
-    getPropsArray()->addObject(missile);
 }
 
 void Stage4_4Layer::destroyMissileToRight() {

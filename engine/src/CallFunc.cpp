@@ -5,15 +5,22 @@
 namespace eng {
 
 CallFunc* CallFunc::create(Ref* callee, SEL_CALLFUNC selector) {
-    if (!callee || !selector) {
+    return make(callee, selector != nullptr, selector);
+}
+
+CallFunc* CallFunc::create(Ref* callee, SEL_CALLFUNCN selector) {
+    return make(callee, selector != nullptr, selector);
+}
+
+CallFunc* CallFunc::make(Ref* callee, bool hasSelector, Selector selector) {
+    if (!callee || !hasSelector) {
         ENG_LOG_WARN("CallFunc: no callee or function");
         return nullptr;
     }
     return autoreleased(new CallFunc(callee, selector));
 }
 
-CallFunc::CallFunc(Ref* callee, SEL_CALLFUNC selector)
-    : IntervalAction(0), callee_(callee), selector_(selector) {
+CallFunc::CallFunc(Ref* callee, Selector selector) : IntervalAction(0), callee_(callee), selector_(selector) {
     callee_->retain();
 }
 
@@ -22,7 +29,11 @@ CallFunc::~CallFunc() {
 }
 
 void CallFunc::update(float) {
-    (callee_->*selector_)();
+    if (const auto* plain = std::get_if<SEL_CALLFUNC>(&selector_)) {
+        (callee_->*(*plain))();
+    } else {
+        (callee_->*std::get<SEL_CALLFUNCN>(selector_))(getTarget());
+    }
 }
 
 }  // namespace eng

@@ -28,7 +28,10 @@ public:
         mark();
         stopAllActions();
     }
+    // Notes which node reached its call-back.
+    void noteArrival(Node* node) { arrivals.push_back(node); }
     std::vector<unsigned long long> marks;
+    std::vector<Node*> arrivals;
 };
 
 using ActionTest = EngineTest;
@@ -97,6 +100,21 @@ TEST_F(ActionTest, ActionRunInAStepStartsAtTheNextOne) {
     EXPECT_EQ(actor->marks, std::vector<unsigned long long>{40});
 }
 
+TEST_F(ActionTest, OneCalleeHearsFromEachNodeItsSequenceReaches) {
+    Actor* watcher = runInScene(Actor::create());
+    Actor* slow = Actor::create();
+    Actor* fast = Actor::create();
+    watcher->addChild(slow);
+    watcher->addChild(fast);
+    for (auto [node, seconds] : {std::pair{slow, 0.5f}, std::pair{fast, 0.2f}}) {
+        node->runAction(
+            Sequence::create({MoveBy::create(seconds, Vec2(0, 48)),
+                              CallFunc::create(watcher, callfuncN_selector(Actor::noteArrival))}));
+    }
+    steps(40);
+    EXPECT_EQ(watcher->arrivals, (std::vector<Node*>{fast, slow}));
+}
+
 TEST_F(ActionTest, RepeatForeverRunsAgainAndAStoredActionCanBeRerun) {
     Actor* actor = runInScene(Actor::create());
     RepeatForever* loop = RepeatForever::create(
@@ -151,7 +169,9 @@ TEST_F(ActionTest, InvalidCompositesAreRefused) {
     EXPECT_EQ(Sequence::create({DelayTime::create(1), nullptr}), nullptr);
     EXPECT_EQ(Repeat::create(nullptr, 3), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
-    EXPECT_EQ(CallFunc::create(nullptr, nullptr), nullptr);
+    EXPECT_EQ(CallFunc::create(nullptr, callfunc_selector(Actor::mark)), nullptr);
+    EXPECT_EQ(CallFunc::create(Actor::create(), SEL_CALLFUNC(nullptr)), nullptr);
+    EXPECT_EQ(CallFunc::create(Actor::create(), SEL_CALLFUNCN(nullptr)), nullptr);
 }
 
 }  // namespace

@@ -1,23 +1,29 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/IntervalAction.h"
 
 namespace eng {
 
-// Calls a member function once, the moment it is reached (an instant action). The callee
-// is retained for the action's lifetime, so it is still there when called; the call may
-// remove the node the action runs on.
+// Calls a member function once, the moment it is reached (an instant action): without
+// arguments, or with the node the action runs on, so that one callee can serve many nodes.
+// The callee is retained for the action's lifetime, so it is still there when called; the
+// call may remove the node the action runs on.
 class CallFunc : public IntervalAction {
 public:
     static CallFunc* create(Ref* callee, SEL_CALLFUNC selector);
+    static CallFunc* create(Ref* callee, SEL_CALLFUNCN selector);
     ~CallFunc() override;
 
     void update(float progress) override;
 
 private:
-    CallFunc(Ref* callee, SEL_CALLFUNC selector);
+    using Selector = std::variant<SEL_CALLFUNC, SEL_CALLFUNCN>;
+    static CallFunc* make(Ref* callee, bool hasSelector, Selector selector);
+    CallFunc(Ref* callee, Selector selector);
     Ref* callee_;
-    SEL_CALLFUNC selector_;
+    Selector selector_;
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Node;
+
 // Intrusive reference count. Objects start with one reference owned by their creator;
 // autorelease() hands that reference to the pool, which gives it back when it drains at
 // the end of the frame. Parents retain children, arrays retain elements.
@@ -75,10 +77,12 @@ void assignRetained(T*& slot, T* value) {
 // Cast derived member functions with the macros below.
 using SEL_SCHEDULE = void (Ref::*)(float dt);
 using SEL_CALLFUNC = void (Ref::*)();
+using SEL_CALLFUNCN = void (Ref::*)(Node* node);
 using SEL_MENUHANDLER = void (Ref::*)(Ref* sender);
 
 #define schedule_selector(fn) static_cast<eng::SEL_SCHEDULE>(&fn)
 #define callfunc_selector(fn) static_cast<eng::SEL_CALLFUNC>(&fn)
+#define callfuncN_selector(fn) static_cast<eng::SEL_CALLFUNCN>(&fn)
 #define menu_selector(fn) static_cast<eng::SEL_MENUHANDLER>(&fn)
 
 }  // namespace eng
