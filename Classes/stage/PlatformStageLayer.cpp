@@ -24,6 +24,7 @@
 #include "physics/PropsListener.h"
 #include "physics/SensorObject.h"
 #include "physics/SlimeObject.h"
+#include "physics/ThornyObject.h"
 #include "physics/UnknownBrick.h"
 #include "physics/WinObject.h"
 #include "stage/DPadLayer.h"
@@ -525,6 +526,17 @@ void PlatformStageLayer::raisePopUp(GameObject* prop, eng::Node* parent, int zOr
         eng::MoveTo::create(seconds, top),
         eng::CallFunc::create(this, callfuncN_selector(PlatformStageLayer::onPopUpRisen)),
     }));
+}
+
+ThornyObject* PlatformStageLayer::raiseFlower(eng::Vec2 start, int stageTag, eng::Node* parent, eng::Vec2 top,
+                                              float seconds) {
+    ThornyObject* flower = ThornyObject::create();
+    if (!flower) return nullptr;
+    flower->initWithFile("Flower.png");
+    flower->setPosition(start);
+    setStageTag(flower, stageTag);
+    raisePopUp(flower, parent, 0, top, seconds);
+    return flower;
 }
 
 void PlatformStageLayer::onPopUpRisen(eng::Node* node) {

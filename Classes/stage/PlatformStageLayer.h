@@ -20,6 +20,7 @@ class PlatformStageScene;
 class Player;
 class SensorObject;
 class SlimeObject;
+class ThornyObject;
 class UnknownBrick;
 class WinObject;
 
@@ -149,6 +150,8 @@ public:
     // picture where it starts, joins parent at zOrder and moves to top in seconds. It harms
     // nothing on the way; once up it gets its sensor body from its picture. Nothing for null.
     void raisePopUp(GameObject* prop, eng::Node* parent, int zOrder, eng::Vec2 top, float seconds);
+    // A flower ("Flower.png", deadly) raised from start with stageTag. Null when it cannot be made.
+    ThornyObject* raiseFlower(eng::Vec2 start, int stageTag, eng::Node* parent, eng::Vec2 top, float seconds);
     // Sends a risen pop-up down to bottom in seconds; its body waits at parking (metres), away
     // from every path. Nothing for null. Call outside the world step.
     static void sinkPopUp(GameObject* prop, eng::Vec2 bottom, float seconds, b2Vec2 parking);

@@ -358,13 +358,7 @@ void Stage1_2Layer::springInvoke() {
 void Stage1_2Layer::showFlower() {
     // Two knocks in one step queue this twice; the brick holds one flower.
     if (flower_) return;
-    ThornyObject* flower = ThornyObject::create();
-    if (!flower) return;
-    setFlower(flower);
-    flower->initWithFile("Flower.png");
-    flower->setPosition(kFlowerStart);
-    setStageTag(flower, kFlowerTag);
-    raisePopUp(flower, this, 0, kFlowerTop, kFlowerRise);
+    setFlower(raiseFlower(kFlowerStart, kFlowerTag, this, kFlowerTop, kFlowerRise));
 }
 
 void Stage1_2Layer::showHiddenGrass() {

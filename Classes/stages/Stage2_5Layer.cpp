@@ -55,7 +55,7 @@ const b2Vec2 kSlimeLeap(-3, 10);
 
 const eng::Vec2 kFlower1Centre(1608, 216);
 const eng::Vec2 kFlower2Centre(1848, 216);
-constexpr float kFlowerRise = 48;
+const eng::Vec2 kFlowerRise(0, 48);
 constexpr float kFlowerRiseTime = 0.4f;
 
 constexpr float kPipeSawTop = 408;
@@ -356,21 +356,13 @@ void Stage2_5Layer::showMissileToRight() {
 }
 
 void Stage2_5Layer::showFlower1() {
-    setFlower1(addFlower(kFlower1Centre, kFlower1Tag));
+    setFlower1(raiseFlower(kFlower1Centre, kFlower1Tag, getMapOrLayer(), kFlower1Centre + kFlowerRise,
+                           kFlowerRiseTime));
 }
 
 void Stage2_5Layer::showFlower2() {
-    setFlower2(addFlower(kFlower2Centre, kFlower2Tag));
-}
-
-GameObject* Stage2_5Layer::addFlower(const eng::Vec2& centre, int tag) {
-    ThornyObject* flower = ThornyObject::create();
-    if (!flower) return nullptr;
-    flower->initWithFile("Flower.png");
-    flower->setPosition(centre);
-    setStageTag(flower, tag);
-    raisePopUp(flower, getMapOrLayer(), 0, centre + eng::Vec2(0, kFlowerRise), kFlowerRiseTime);
-    return flower;
+    setFlower2(raiseFlower(kFlower2Centre, kFlower2Tag, getMapOrLayer(), kFlower2Centre + kFlowerRise,
+                           kFlowerRiseTime));
 }
 
 void Stage2_5Layer::crashMiddleBricks() {

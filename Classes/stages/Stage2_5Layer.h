@@ -110,8 +110,6 @@ private:
     // Blocks of the floor on the 48 grid, columns from x0 up to x1, rows y 0 and 48.
     GameObjectArray* addFallingGround(float x0, float x1, int tag);
     UnknownBrick* addUnknownBrick(const eng::Vec2& corner, bool hidden);
-    // A flower under the scenery at centre, rising 48 and deadly at the top.
-    GameObject* addFlower(const eng::Vec2& centre, int tag);
     void hideFlowerAndDie(GameObject* flower);
     // Breaks object into the props array, taking it out of what the hero stands on.
     void breakUnderHero(GameObject* object, float delay);

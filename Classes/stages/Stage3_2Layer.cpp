@@ -342,13 +342,7 @@ void Stage3_2Layer::showTeeth(int brick) {
 
 void Stage3_2Layer::showFlower() {
     if (flower_) return;
-    ThornyObject* flower = ThornyObject::create();
-    if (!flower) return;
-    setFlower(flower);
-    flower->initWithFile("Flower.png");
-    flower->setPosition(kFlowerStart);
-    setStageTag(flower, kFlowerTag);
-    raisePopUp(flower, getMapOrLayer(), 0, kFlowerTop, kFlowerRise);
+    setFlower(raiseFlower(kFlowerStart, kFlowerTag, getMapOrLayer(), kFlowerTop, kFlowerRise));
     schedule(schedule_selector(Stage3_2Layer::hideFlower), kFlowerStay);
 }
 

@@ -318,13 +318,7 @@ void Stage4_1Layer::showSawBelowFirstBrick() {
 
 void Stage4_1Layer::showFlower() {
     if (flower_) return;
-    ThornyObject* flower = ThornyObject::create();
-    if (!flower) return;
-    setFlower(flower);
-    flower->initWithFile("Flower.png");
-    flower->setPosition(kFlowerStart);
-    setStageTag(flower, kFlowerTag);
-    raisePopUp(flower, getMapOrLayer(), 0, kFlowerTop, kFlowerRise);
+    setFlower(raiseFlower(kFlowerStart, kFlowerTag, getMapOrLayer(), kFlowerTop, kFlowerRise));
     schedule(schedule_selector(Stage4_1Layer::hideFlower), kFlowerInterval);
 }
 
