@@ -40,16 +40,7 @@ protected:
 
     // A stage scene of its own: every case starts a life with no trap sprung.
     void newLife() {
-        Stage1_2Scene* scene = Stage1_2Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director& director = eng::Director::getInstance();
-        if (director.getRunningScene()) {
-            director.replaceScene(scene);
-        } else {
-            director.runWithScene(scene);
-        }
-        steps(1);
-        layer = dynamic_cast<Stage1_2Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage1_2Scene, Stage1_2Layer>();
         ASSERT_NE(layer, nullptr);
     }
 

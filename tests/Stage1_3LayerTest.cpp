@@ -31,11 +31,7 @@ protected:
               Picture{"Stage1_3_block1.png", 152, 300}, Picture{"Stage1_3_block2.png", 140, 140}}) {
             writePicture(picture.name, picture.width, picture.height);
         }
-        Stage1_3Scene* scene = Stage1_3Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage1_3Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage1_3Scene, Stage1_3Layer>();
         ASSERT_NE(layer, nullptr);
     }
 

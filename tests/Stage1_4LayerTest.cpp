@@ -15,11 +15,8 @@ protected:
     void SetUp() override {
         StageTestBed::SetUp();
         eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
-        Stage1_4Scene* scene = Stage1_4Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer_ = static_cast<Stage1_4Layer*>(scene->getPlatformStageLayer());
+        layer_ = runStage<Stage1_4Scene, Stage1_4Layer>();
+        ASSERT_NE(layer_, nullptr);
     }
     Player* hero() const { return layer_->getPlayer(); }
     GameObject* upperRowBrick() const { return layer_->getUpperPlatformArray()->objectAtIndex(0); }

@@ -20,11 +20,8 @@ protected:
     void SetUp() override {
         StageTestBed::SetUp();
         eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
-        Stage1_6Scene* scene = Stage1_6Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer_ = static_cast<Stage1_6Layer*>(scene->getPlatformStageLayer());
+        layer_ = runStage<Stage1_6Scene, Stage1_6Layer>();
+        ASSERT_NE(layer_, nullptr);
         // Standing on the floor, the hero's contact with it lies below every brick's centre:
         // what the base takes as a knock from below.
         ASSERT_TRUE(StageProbe::placeHero(eng::Vec2(240, 96)));

@@ -17,11 +17,7 @@ protected:
     void SetUp() override {
         StageTestBed::SetUp();
         eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
-        Stage2_4Scene* scene = Stage2_4Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage2_4Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage2_4Scene, Stage2_4Layer>();
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(layer->getBlock(), nullptr);
         ASSERT_NE(layer->getBlock()->getBody(), nullptr);

@@ -33,11 +33,7 @@ protected:
               Picture{"Missile_48x72_toright.png", 72, 48}}) {
             writePicture(picture.name, picture.width, picture.height);
         }
-        Stage2_5Scene* scene = Stage2_5Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage2_5Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage2_5Scene, Stage2_5Layer>();
         ASSERT_NE(layer, nullptr);
     }
 

@@ -26,11 +26,7 @@ protected:
         for (const char* name :
              {"Caonima_toright.png", "Caonima_toright_cry.png", "Caonima_toright_angry.png"})
             writePicture(name, 180, 380);
-        Stage2_6Scene* scene = Stage2_6Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage2_6Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage2_6Scene, Stage2_6Layer>();
         ASSERT_NE(layer, nullptr);
         // Out of every lane, so that all six waves fall.
         layer->getPlayer()->setLeftBottomPostion(eng::Vec2(680, 96));

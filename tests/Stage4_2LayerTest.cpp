@@ -17,11 +17,7 @@ protected:
     void SetUp() override {
         StageTestBed::SetUp();
         eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
-        Stage4_2Scene* scene = Stage4_2Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage4_2Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage4_2Scene, Stage4_2Layer>();
         ASSERT_NE(layer, nullptr);
         for (eng::Node* child : layer->getChildren()) {
             if (auto* brick = dynamic_cast<ScaleUnknownBrick*>(child)) bricks[brick->getNote() - 1] = brick;

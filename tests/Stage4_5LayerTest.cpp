@@ -23,11 +23,7 @@ protected:
         for (const char* name : squares) writePicture(name, 48, 48);
         writePicture("Missile_48x72_tobottom.png", 48, 72);
         writePicture("Slime_huge.png", 240, 240);
-        Stage4_5Scene* scene = Stage4_5Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage4_5Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage4_5Scene, Stage4_5Layer>();
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(layer->getSlimeArray()->count(), 25u);
     }

@@ -33,11 +33,7 @@ protected:
               Picture{"Saw_48x12_right.png", 12, 48}, Picture{"Saw2_24x12_bottom.png", 24, 12}}) {
             writePicture(picture.name, picture.width, picture.height);
         }
-        Stage4_6Scene* scene = Stage4_6Scene::create();
-        ASSERT_NE(scene, nullptr);
-        eng::Director::getInstance().runWithScene(scene);
-        steps(1);
-        layer = dynamic_cast<Stage4_6Layer*>(scene->getPlatformStageLayer());
+        layer = runStage<Stage4_6Scene, Stage4_6Layer>();
         ASSERT_NE(layer, nullptr);
     }
 

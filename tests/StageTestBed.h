@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempStore.h"
+#include "engine/Director.h"
 #include "engine/Trace.h"
 #include "engine/Types.h"
 
@@ -28,6 +29,21 @@ protected:
 
     // Runs the fixture stage's scene (see FixtureStageLayer::config) and enters it.
     FixtureStageScene* runFixtureStage();
+    // A new scene of a real stage in place of the running one, entered: a life with no trap
+    // sprung. Returns its layer; null when the scene or its layer cannot be built.
+    template <class StageScene, class StageLayer>
+    static StageLayer* runStage() {
+        StageScene* scene = StageScene::create();
+        if (!scene) return nullptr;
+        eng::Director& director = eng::Director::getInstance();
+        if (director.getRunningScene()) {
+            director.replaceScene(scene);
+        } else {
+            director.runWithScene(scene);
+        }
+        steps(1);
+        return dynamic_cast<StageLayer*>(scene->getPlatformStageLayer());
+    }
     static void steps(int n);
     static void seconds(double s);
 
