@@ -16,7 +16,9 @@ import subprocess
 import sys
 
 STAGES = [(world, stage) for world in range(1, 5) for stage in range(1, 7)]
-# Centre of the win overlay's next button (the TV set's button, on screen).
+# Centre of the win overlay's next button (the TV set's button, on screen). Its tap's release,
+# in the frame after the tap, opens the next stage at the end of that frame: the same frame in
+# which "--stage" opens it, so every win script's timing holds as it stands.
 NEXT_BUTTON = "505 160"
 # A stage won leaves the TV set this long to slide in before its button is pressed.
 OVERLAY_SETTLE_SECONDS = 1
