@@ -85,11 +85,12 @@ protected:
         AutoreleasePool::getInstance().drain();
         Director::getInstance().setFrameSize(Size(800, 480));
     }
-    // Feeds the events and returns what one dispatch delivered.
+    // Feeds the events and returns what one step's dispatch delivered.
     std::vector<std::string> deliver(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) input.handleEvent(e);
         recorder.lines.clear();
         TouchDispatcher::getInstance().dispatch();
+        input.stepped();
         return recorder.lines;
     }
     using Lines = std::vector<std::string>;
@@ -112,6 +113,26 @@ TEST_F(DesktopInputTest, KeysPressTheirSpots) {
         EXPECT_EQ(deliver({key(SDL_KEYUP, c.key)}), Lines{std::string("ended ") + c.spot});
     }
     EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_q), key(SDL_KEYUP, SDLK_q)}), Lines{});
+}
+
+// The game reads the pad once a step, so a tap between two steps must not begin and end in one.
+TEST_F(DesktopInputTest, ATapQuickerThanAStepIsHeldForOneStep) {
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_SPACE), key(SDL_KEYUP, SDLK_SPACE)}), Lines{"began 718,48"});
+    EXPECT_EQ(deliver({}), Lines{"ended 718,48"});
+    EXPECT_FALSE(input.isHolding());
+    // Pressed, let go and pressed again between two steps: one press, held on.
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_LEFT), key(SDL_KEYUP, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_LEFT)}),
+              Lines{"began 50,48"});
+    EXPECT_EQ(deliver({}), Lines{});
+    EXPECT_TRUE(input.isHolding());
+    // Held over a step, a key lets go at once; a fresh one waits for its step.
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_RIGHT), key(SDL_KEYUP, SDLK_RIGHT), key(SDL_KEYUP, SDLK_LEFT)}),
+              (Lines{"began 140,48", "ended 50,48"}));
+    EXPECT_EQ(deliver({}), Lines{"ended 140,48"});
+    // Focus loss ends a fresh press at once.
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_SPACE), window(SDL_WINDOWEVENT_FOCUS_LOST)}),
+              (Lines{"began 718,48", "ended 718,48"}));
+    EXPECT_EQ(deliver({}), Lines{});
 }
 
 // Two keys on one spot are two thumbs: each has a touch of its own.
@@ -210,6 +231,7 @@ TEST_F(DesktopInputTest, GamepadPluggedInWhileRunningPlaysAtOnce) {
         for (const SDL_Event& e : events) input.handleEvent(e);
         recorder.lines.clear();
         TouchDispatcher::getInstance().dispatch();
+        input.stepped();
         return recorder.lines;
     };
     pump();

@@ -64,7 +64,10 @@ void DesktopApp::loop() {
         }
         const int steps = pacer_.stepsFor(elapsed);
         if (profile_) profile_->beginFrame();
-        for (int i = 0; i < steps; ++i) director.step();
+        for (int i = 0; i < steps; ++i) {
+            director.step();
+            input_.stepped();
+        }
         if (GameSession::isExitRequested()) return;
         if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
         window_->drawFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/PadSpots.h"
 
@@ -17,8 +18,10 @@ namespace eng {
 //   Esc, Backspace, AC Back: back key
 //   gamepad: d-pad and left stick like the arrow keys (up = function), south button =
 //   function, back button = back key; pads may come and go while the game runs.
-// Key repeat is ignored. Losing window focus ends (not cancels) every touch still held, so
-// the pad never keeps walking on its own.
+// Key repeat is ignored. A touch lasts at least one game step: a key tapped between two steps
+// (quicker than a frame, or while a slow frame was drawn) still presses the pad for one step,
+// since the game reads what is held once a step. Losing window focus ends (not cancels) every
+// touch still held at once, so the pad never keeps walking on its own.
 class DesktopInput {
 public:
     DesktopInput() = default;
@@ -30,6 +33,8 @@ public:
     bool handleEvent(const SDL_Event& event);
     // Ends every touch still held (focus loss).
     void releaseAll();
+    // Call after every game step: touches let go before any step saw them pressed end now.
+    void stepped();
     // Whether any key, button, finger or the mouse holds a touch.
     bool isHolding() const { return !held_.empty(); }
 
@@ -47,8 +52,11 @@ private:
     void handleGamepadDevice(const SDL_Event& event);
     // Begins a touch of source at location, unless source holds one already.
     void press(int source, const Vec2& location);
-    // Ends the touch of source at its last location, if it holds one.
+    // Ends the touch of source at its last location, if it holds one; after the next step if
+    // no step has seen it yet.
     void release(int source);
+    // Ends the touch of source at once, if it holds one.
+    void end(int source);
     void move(int source, const Vec2& location);
     void pressSpot(int source, PadButton button) { press(source, padSpot(button).location); }
     // A stick direction held past the press threshold and not yet back inside the release one.
@@ -56,6 +64,8 @@ private:
     void releaseGamepad(int instance);
 
     std::map<int, Vec2> held_;  // source -> last location
+    std::set<int> pressedSinceStep_;
+    std::set<int> releasedBeforeStep_;
     std::map<long long, int> fingerSources_;
     int nextFingerSource_ = kFirstFingerSource;
     std::map<int, SDL_GameController*> gamepads_;  // instance id -> open controller

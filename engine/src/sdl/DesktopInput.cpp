@@ -112,8 +112,17 @@ bool DesktopInput::handleEvent(const SDL_Event& event) {
 }
 
 void DesktopInput::releaseAll() {
-    while (!held_.empty()) release(held_.begin()->first);
+    pressedSinceStep_.clear();
+    releasedBeforeStep_.clear();
+    while (!held_.empty()) end(held_.begin()->first);
     fingerSources_.clear();
+}
+
+void DesktopInput::stepped() {
+    pressedSinceStep_.clear();
+    const std::set<int> released = std::move(releasedBeforeStep_);
+    releasedBeforeStep_.clear();
+    for (int source : released) end(source);
 }
 
 void DesktopInput::handleKey(const SDL_Event& event) {
@@ -211,7 +220,10 @@ void DesktopInput::releaseGamepad(int instance) {
 }
 
 void DesktopInput::press(int source, const Vec2& location) {
+    // Let go and pressed again before a step saw either: it never stopped being held.
+    if (releasedBeforeStep_.erase(source)) return;
     if (!held_.emplace(source, location).second) return;
+    pressedSinceStep_.insert(source);
     TouchDispatcher::getInstance().queueBegan(source, location);
 }
 
@@ -223,6 +235,15 @@ void DesktopInput::move(int source, const Vec2& location) {
 }
 
 void DesktopInput::release(int source) {
+    if (!held_.count(source)) return;
+    if (pressedSinceStep_.count(source)) {
+        releasedBeforeStep_.insert(source);
+        return;
+    }
+    end(source);
+}
+
+void DesktopInput::end(int source) {
     auto it = held_.find(source);
     if (it == held_.end()) return;
     const Vec2 location = it->second;
