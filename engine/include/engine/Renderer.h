@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/Types.h"
+#include <SDL_render.h>
 
-struct SDL_Renderer;
+#include <vector>
+
+#include "engine/Types.h"
 
 namespace eng {
 
@@ -10,7 +12,12 @@ class Texture;
 
 // Draws into the current target in design points (origin bottom left). Both the window
 // backend and the headless backend hand the game one of these over an SDL_Renderer; the
-// window backend scales each axis on its own (exact fit), the headless one draws 800 x 480.
+// window backend scales the design to the window, the headless one draws 800 x 480.
+//
+// A frame's quads are kept until finish() and only then sent to SDL, so that work nobody can
+// see is left out: quads wholly off the screen, and quads wholly under an opaque rectangle
+// drawn after them. Opaque quads (full opacity, and a texture region without a transparent
+// pixel) are sent without blending, which gives the same pixels for less.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* sdlRenderer);
@@ -28,15 +35,37 @@ public:
     void fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color);
     // Starts a frame: fills the target and picks up the current render scale.
     void clear(const Color4B& color);
+    // Sends the frame's quads to the target. Called before the target is shown or read;
+    // once a frame, later calls do nothing.
+    void finish();
+
+    // Off, every quad is kept and blended as it comes: the plain path, which the frame drawn
+    // with the shortcuts must match pixel for pixel.
+    void setShortcuts(bool on) { shortcuts_ = on; }
 
     SDL_Renderer* sdl() const { return sdl_; }
-    // Quads drawn since the last clear, for benchmarks and tests.
+    // Quads sent to SDL by the last finish(), for benchmarks and tests.
     unsigned drawCalls() const { return drawCalls_; }
 
 private:
+    struct Quad {
+        SDL_Texture* texture;  // null for a solid quad
+        SDL_Vertex vertices[4];
+        const int* indices;
+        bool opaque;
+        // Every corner on the box: the quad fills its box exactly.
+        bool fillsBox;
+        bool hidden;    // under an opaque quad drawn after it
+        SDL_FRect box;  // in target points, y down
+    };
+    void keep(Quad quad);
+
     SDL_Renderer* sdl_;
+    std::vector<Quad> quads_;
+    std::vector<SDL_FRect> covers_;
     unsigned drawCalls_ = 0;
     bool fractionalScale_ = false;
+    bool shortcuts_ = true;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -22,6 +23,10 @@ public:
     bool isAntiAliased() const { return linear_; }
     SDL_Texture* sdl() const { return sdl_; }
     const std::string& getPath() const { return path_; }
+    // True when no pixel of the region (texture pixels, origin top left) or of the ring of
+    // pixels around it is short of full alpha: drawn at full opacity it needs no blending.
+    // False for a texture that has no SDL texture.
+    bool isOpaque(const Rect& pixels) const;
 
 private:
     friend class TextureCache;
@@ -31,6 +36,10 @@ private:
     int height_ = 0;
     bool linear_ = true;
     std::string path_;
+    // Per block of kOpaqueBlock x kOpaqueBlock pixels, row by row: no pixel short of full alpha.
+    static constexpr int kOpaqueBlock = 8;
+    std::vector<bool> opaqueBlocks_;
+    bool allOpaque_ = false;
 };
 
 }  // namespace eng

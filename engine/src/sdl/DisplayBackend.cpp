@@ -17,6 +17,7 @@ void DisplayBackend::drawFrame() {
 }
 
 bool DisplayBackend::saveScreenshot(const std::string& path) {
+    renderer_->finish();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -26,7 +26,9 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 void HeadlessBackend::present() {
-    if (sdlRenderer_) SDL_RenderPresent(sdlRenderer_);
+    if (!sdlRenderer_) return;
+    getRenderer().finish();
+    SDL_RenderPresent(sdlRenderer_);
 }
 
 }  // namespace eng

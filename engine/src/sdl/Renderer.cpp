@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Director.h"
 #include "engine/Texture.h"
 
@@ -20,11 +22,77 @@ SDL_FPoint toTarget(const Vec2& design) {
 const int kCopyableQuad[6] = {0, 1, 3, 1, 2, 3};
 const int kTriangleQuad[6] = {0, 1, 2, 0, 2, 3};
 
+const SDL_FRect kScreen{0, 0, Director::kDesignWidth, Director::kDesignHeight};
+
+// Opaque rectangles smaller than this share of the screen are not worth testing others against.
+constexpr float kSmallestCover = 1.0f / 16;
+
+SDL_FRect boxOf(const SDL_Vertex vertices[4]) {
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y);
+        bottom = std::max(bottom, vertices[i].position.y);
+    }
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
+bool fillsBox(const SDL_Vertex vertices[4], const SDL_FRect& box) {
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        if ((p.x != box.x && p.x != box.x + box.w) || (p.y != box.y && p.y != box.y + box.h)) return false;
+    }
+    // Four corners on the box's corners, and a quad's corners are distinct when it has area.
+    return box.w > 0 && box.h > 0;
+}
+
+// Puts the corners of a mirrored quad that fills its box back in the order lower-left,
+// lower-right, upper-right, upper-left, each with its own texture point: the picture is then
+// mirrored by its texture coordinates, which SDL's software renderer copies texel for texel
+// and many times faster than a quad whose corners run the other way round (that one it
+// resamples, a little blurred). A picture turned a quarter is left as it is: SDL would copy
+// it unturned.
+void uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
+    SDL_Vertex upright[4];
+    for (int i = 0; i < 4; ++i) {
+        const bool right = vertices[i].position.x != box.x;
+        const bool top = vertices[i].position.y == box.y;
+        upright[top ? (right ? 2 : 3) : (right ? 1 : 0)] = vertices[i];
+    }
+    const bool turned =
+        upright[0].tex_coord.y != upright[1].tex_coord.y || upright[0].tex_coord.x != upright[3].tex_coord.x;
+    if (!turned) std::copy(upright, upright + 4, vertices);
+}
+
+bool onScreen(const SDL_FRect& box) {
+    return box.x < kScreen.w && box.x + box.w > 0 && box.y < kScreen.h && box.y + box.h > 0;
+}
+
+SDL_FRect clipped(const SDL_FRect& box) {
+    const float left = std::max(box.x, 0.0f), top = std::max(box.y, 0.0f);
+    const float right = std::min(box.x + box.w, kScreen.w), bottom = std::min(box.y + box.h, kScreen.h);
+    return SDL_FRect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+// What an opaque box surely paints: a point in from every edge that is not the screen's, so
+// that rounding at a fractional edge cannot leave a pixel of what lies under it showing.
+SDL_FRect surelyPainted(const SDL_FRect& box) {
+    const SDL_FRect on = clipped(box);
+    const float left = on.x > 0 ? on.x + 1 : 0, top = on.y > 0 ? on.y + 1 : 0;
+    const float right = on.x + on.w < kScreen.w ? on.x + on.w - 1 : kScreen.w;
+    const float bottom = on.y + on.h < kScreen.h ? on.y + on.h - 1 : kScreen.h;
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
+bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-}
+Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {}
 
 void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4],
                            const Color3B& tint, uint8_t opacity, bool rotated) {
@@ -53,10 +121,15 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     const SDL_FPoint turned[4] = {topLeft, bottomLeft, bottomRight, topRight};
     const SDL_FPoint* uv = rotated ? turned : upright;
     const SDL_Color color{tint.r, tint.g, tint.b, opacity};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
-    SDL_RenderGeometry(sdl_, texture.sdl(), vertices, 4, rotated ? kTriangleQuad : kCopyableQuad, 6);
-    ++drawCalls_;
+    Quad quad{texture.sdl(),
+              {},
+              rotated ? kTriangleQuad : kCopyableQuad,
+              opacity == 255 && texture.isOpaque(sourcePixels),
+              false,
+              false,
+              {}};
+    for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
+    keep(quad);
 }
 
 void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
@@ -69,19 +142,67 @@ void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const 
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     if (color.a == 0) return;
     const SDL_Color c{color.r, color.g, color.b, color.a};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toTarget(corners[i]), c, SDL_FPoint{0, 0}};
-    SDL_RenderGeometry(sdl_, nullptr, vertices, 4, kCopyableQuad, 6);
-    ++drawCalls_;
+    Quad quad{nullptr, {}, kCopyableQuad, color.a == 255, false, false, {}};
+    for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), c, SDL_FPoint{0, 0}};
+    keep(quad);
+}
+
+void Renderer::keep(Quad quad) {
+    quad.box = boxOf(quad.vertices);
+    if (!shortcuts_) {
+        quad.opaque = false;
+    } else if (!onScreen(quad.box)) {
+        return;
+    }
+    quad.fillsBox = fillsBox(quad.vertices, quad.box);
+    if (quad.fillsBox && quad.indices == kCopyableQuad) uprightCorners(quad.vertices, quad.box);
+    quads_.push_back(quad);
 }
 
 void Renderer::clear(const Color4B& color) {
+    quads_.clear();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
     drawCalls_ = 0;
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(sdl_, &scaleX, &scaleY);
     fractionalScale_ = scaleX != SDL_floorf(scaleX) || scaleY != SDL_floorf(scaleY);
+}
+
+void Renderer::finish() {
+    if (quads_.empty()) return;
+    // From the top down, collect the opaque rectangles large enough to hide something; a quad
+    // wholly inside one drawn after it cannot be seen.
+    covers_.clear();
+    for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
+        const SDL_FRect seen = clipped(quad->box);
+        quad->hidden = std::any_of(covers_.begin(), covers_.end(),
+                                   [&](const SDL_FRect& cover) { return inside(seen, cover); });
+        if (quad->hidden || !quad->opaque || !quad->fillsBox) continue;
+        const SDL_FRect painted = surelyPainted(quad->box);
+        if (painted.w * painted.h >= kSmallestCover * kScreen.w * kScreen.h) covers_.push_back(painted);
+    }
+    for (const Quad& quad : quads_) {
+        if (quad.hidden) continue;
+        const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (quad.texture) {
+            SDL_SetTextureBlendMode(quad.texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, blend);
+        }
+        if (!quad.texture && quad.opaque && quad.fillsBox) {
+            // SDL's software renderer blends a solid quad whatever the blend mode; a rectangle
+            // it fills plainly.
+            const SDL_Color& c = quad.vertices[0].color;
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(sdl_, &quad.box);
+        } else {
+            SDL_RenderGeometry(sdl_, quad.texture, quad.vertices, 4, quad.indices, 6);
+        }
+        ++drawCalls_;
+    }
+    quads_.clear();
 }
 
 }  // namespace eng
