@@ -49,21 +49,30 @@ public:
 
 private:
     struct Quad {
-        SDL_Texture* texture;  // null for a solid quad
-        SDL_Vertex vertices[4];
-        const int* indices;
-        bool opaque;
+        SDL_Texture* texture = nullptr;  // null for a solid quad
+        SDL_Vertex vertices[4] = {};
+        const int* indices = nullptr;
+        bool opaque = false;
+        // Filtered linearly; off for a picture copied texel for texel, where nearest gives the
+        // same pixels for less.
+        bool linear = false;
         // Every corner on the box: the quad fills its box exactly.
-        bool fillsBox;
-        bool hidden;    // under an opaque quad drawn after it
-        SDL_FRect box;  // in target points, y down
+        bool fillsBox = false;
+        // Corners lower-left, lower-right, upper-right, upper-left, the picture not turned.
+        bool upright = false;
+        bool hidden = false;  // under an opaque quad drawn after it
+        SDL_FRect box = {};   // in target points, y down
     };
-    void keep(Quad quad);
+    // Adds a quad to the frame unless it is off the screen; false then.
+    bool keep(Quad& quad);
+    // Whether a kept quad lands texel for texel on the target's pixels.
+    bool texelForTexel(const Quad& quad, const Rect& sourcePixels) const;
 
     SDL_Renderer* sdl_;
     std::vector<Quad> quads_;
     std::vector<SDL_FRect> covers_;
     unsigned drawCalls_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;
     bool fractionalScale_ = false;
     bool shortcuts_ = true;
 };

@@ -52,8 +52,8 @@ bool fillsBox(const SDL_Vertex vertices[4], const SDL_FRect& box) {
 // mirrored by its texture coordinates, which SDL's software renderer copies texel for texel
 // and many times faster than a quad whose corners run the other way round (that one it
 // resamples, a little blurred). A picture turned a quarter is left as it is: SDL would copy
-// it unturned.
-void uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
+// it unturned. Returns whether the corners are upright now.
+bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
     SDL_Vertex upright[4];
     for (int i = 0; i < 4; ++i) {
         const bool right = vertices[i].position.x != box.x;
@@ -62,7 +62,9 @@ void uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
     }
     const bool turned =
         upright[0].tex_coord.y != upright[1].tex_coord.y || upright[0].tex_coord.x != upright[3].tex_coord.x;
-    if (!turned) std::copy(upright, upright + 4, vertices);
+    if (turned) return false;
+    std::copy(upright, upright + 4, vertices);
+    return true;
 }
 
 bool onScreen(const SDL_FRect& box) {
@@ -121,15 +123,22 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     const SDL_FPoint turned[4] = {topLeft, bottomLeft, bottomRight, topRight};
     const SDL_FPoint* uv = rotated ? turned : upright;
     const SDL_Color color{tint.r, tint.g, tint.b, opacity};
-    Quad quad{texture.sdl(),
-              {},
-              rotated ? kTriangleQuad : kCopyableQuad,
-              opacity == 255 && texture.isOpaque(sourcePixels),
-              false,
-              false,
-              {}};
+    Quad quad;
+    quad.texture = texture.sdl();
+    quad.indices = rotated ? kTriangleQuad : kCopyableQuad;
+    quad.opaque = opacity == 255 && texture.isOpaque(sourcePixels);
     for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
-    keep(quad);
+    if (!keep(quad)) return;
+    quads_.back().linear = texture.isAntiAliased() && !texelForTexel(quad, sourcePixels);
+}
+
+bool Renderer::texelForTexel(const Quad& quad, const Rect& sourcePixels) const {
+    if (!quad.upright) return false;
+    const float left = quad.box.x * scaleX_, top = quad.box.y * scaleY_;
+    return quad.box.w * scaleX_ == sourcePixels.size.width &&
+           quad.box.h * scaleY_ == sourcePixels.size.height && left == SDL_floorf(left) &&
+           top == SDL_floorf(top) && sourcePixels.origin.x == SDL_floorf(sourcePixels.origin.x) &&
+           sourcePixels.origin.y == SDL_floorf(sourcePixels.origin.y);
 }
 
 void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
@@ -142,21 +151,24 @@ void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const 
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     if (color.a == 0) return;
     const SDL_Color c{color.r, color.g, color.b, color.a};
-    Quad quad{nullptr, {}, kCopyableQuad, color.a == 255, false, false, {}};
+    Quad quad;
+    quad.indices = kCopyableQuad;
+    quad.opaque = color.a == 255;
     for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), c, SDL_FPoint{0, 0}};
     keep(quad);
 }
 
-void Renderer::keep(Quad quad) {
+bool Renderer::keep(Quad& quad) {
     quad.box = boxOf(quad.vertices);
     if (!shortcuts_) {
         quad.opaque = false;
     } else if (!onScreen(quad.box)) {
-        return;
+        return false;
     }
     quad.fillsBox = fillsBox(quad.vertices, quad.box);
-    if (quad.fillsBox && quad.indices == kCopyableQuad) uprightCorners(quad.vertices, quad.box);
+    quad.upright = quad.fillsBox && quad.indices == kCopyableQuad && uprightCorners(quad.vertices, quad.box);
     quads_.push_back(quad);
+    return true;
 }
 
 void Renderer::clear(const Color4B& color) {
@@ -165,9 +177,8 @@ void Renderer::clear(const Color4B& color) {
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
     drawCalls_ = 0;
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(sdl_, &scaleX, &scaleY);
-    fractionalScale_ = scaleX != SDL_floorf(scaleX) || scaleY != SDL_floorf(scaleY);
+    SDL_RenderGetScale(sdl_, &scaleX_, &scaleY_);
+    fractionalScale_ = scaleX_ != SDL_floorf(scaleX_) || scaleY_ != SDL_floorf(scaleY_);
 }
 
 void Renderer::finish() {
@@ -188,6 +199,13 @@ void Renderer::finish() {
         const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (quad.texture) {
             SDL_SetTextureBlendMode(quad.texture, blend);
+            // SDL applies a filter to the texture at once, not with the draws queued before.
+            const SDL_ScaleMode filter = quad.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+            SDL_ScaleMode current = filter;
+            if (SDL_GetTextureScaleMode(quad.texture, &current) == 0 && current != filter) {
+                SDL_RenderFlush(sdl_);
+                SDL_SetTextureScaleMode(quad.texture, filter);
+            }
         } else {
             SDL_SetRenderDrawBlendMode(sdl_, blend);
         }
