@@ -1,12 +1,15 @@
 // Every screen drawn twice from the same moment: plainly (every quad sent and blended) and
 // with the renderer's shortcuts (nothing off the screen or hidden under an opaque rectangle,
-// opaque pictures and rectangles drawn unblended). The two frames must match pixel for pixel.
+// opaque pictures and rectangles drawn unblended, the clear parts of large pictures left out).
+// The two frames must match pixel for pixel, in SDL's software renderer (headless) and in
+// OpenGL (a window on SDL's offscreen driver, where there is one).
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TempStore.h"
@@ -22,6 +25,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
+#include "engine/WindowBackend.h"
 #include "menus/ScreenShortcuts.h"
 
 namespace {
@@ -31,6 +35,8 @@ struct Screen {
     std::string name;
     int world = 0, stage = 0;
 };
+
+enum class Drawing { Software, OpenGl };
 
 std::vector<Screen> everyScreen() {
     std::vector<Screen> screens;
@@ -44,7 +50,7 @@ std::vector<Screen> everyScreen() {
     return screens;
 }
 
-class ScreenPixelsTest : public ::testing::TestWithParam<Screen> {
+class ScreenPixelsTest : public ::testing::TestWithParam<std::tuple<Screen, Drawing>> {
 protected:
     void SetUp() override {
         eng::setLogSink([](eng::LogLevel, const std::string&) {});
@@ -52,41 +58,56 @@ protected:
         saved_ = eng::FileUtils::getInstance().getSearchPaths();
         eng::FileUtils::getInstance().setSearchPaths({RESOURCES_DIR});
         eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
-        backend_ = std::make_unique<eng::HeadlessBackend>();
-        ASSERT_TRUE(backend_->isReady());
+        if (std::get<Drawing>(GetParam()) == Drawing::Software) {
+            auto headless = std::make_unique<eng::HeadlessBackend>();
+            ASSERT_TRUE(headless->isReady());
+            backend_ = std::move(headless);
+            return;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        auto window = std::make_unique<eng::WindowBackend>("test");
+        SDL_RendererInfo info{};
+        const bool gl = window->isReady() && SDL_GetRendererInfo(window->getRenderer().sdl(), &info) == 0 &&
+                        std::string(info.name) == "opengl";
+        backend_ = std::move(window);
+        if (!gl) GTEST_SKIP() << "no OpenGL on the offscreen video driver";
     }
     void TearDown() override {
         eng::Director::getInstance().end();
         eng::AutoreleasePool::getInstance().drain();
         backend_.reset();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         eng::TextureCache::getInstance().removeAllTextures();
         eng::FileUtils::getInstance().setSearchPaths(saved_);
         JavaPlatform::setHost(nullptr);
         eng::setLogSink(nullptr);
     }
 
-    // The frame as the backend drew it, row by row.
+    // The frame as the backend drew it, row by row from the top.
     std::vector<uint32_t> frame(bool shortcuts) {
-        backend_->getRenderer().setShortcuts(shortcuts);
+        eng::Renderer& renderer = backend_->getRenderer();
+        renderer.setShortcuts(shortcuts);
         backend_->drawFrame();
+        renderer.finish();
+        const int w = int(eng::Director::kDesignWidth), h = int(eng::Director::kDesignHeight);
+        std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                       w * int(sizeof(uint32_t))),
+                  0);
         backend_->present();
-        const SDL_Surface* surface = backend_->getSurface();
-        std::vector<uint32_t> pixels(size_t(surface->w) * size_t(surface->h));
-        for (int y = 0; y < surface->h; ++y)
-            std::memcpy(&pixels[size_t(y) * size_t(surface->w)],
-                        static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
-                        size_t(surface->w) * sizeof(uint32_t));
         return pixels;
     }
 
     TempStore store_;
     DesktopHost host_;
     std::vector<std::string> saved_;
-    std::unique_ptr<eng::HeadlessBackend> backend_;
+    std::unique_ptr<eng::DisplayBackend> backend_;
 };
 
 TEST_P(ScreenPixelsTest, ShortcutsDrawThePlainPicture) {
-    const Screen& screen = GetParam();
+    const Screen& screen = std::get<Screen>(GetParam());
     eng::Director& director = eng::Director::getInstance();
     director.runWithScene(eng::Scene::create());
     director.step();
@@ -98,9 +119,7 @@ TEST_P(ScreenPixelsTest, ShortcutsDrawThePlainPicture) {
     for (int step = 0; step < 120; ++step) director.step();
 
     const std::vector<uint32_t> plain = frame(false);
-    const unsigned plainQuads = backend_->getRenderer().drawCalls();
     const std::vector<uint32_t> quick = frame(true);
-    EXPECT_LE(backend_->getRenderer().drawCalls(), plainQuads);
     size_t differing = 0, first = 0;
     for (size_t i = 0; i < plain.size(); ++i) {
         if (plain[i] == quick[i]) continue;
@@ -112,7 +131,13 @@ TEST_P(ScreenPixelsTest, ShortcutsDrawThePlainPicture) {
                              << " with shortcuts";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenPixelsTest, ::testing::ValuesIn(everyScreen()),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenPixelsTest,
+                         ::testing::Combine(::testing::ValuesIn(everyScreen()),
+                                            ::testing::Values(Drawing::Software, Drawing::OpenGl)),
+                         [](const ::testing::TestParamInfo<std::tuple<Screen, Drawing>>& info) {
+                             return std::get<Screen>(info.param).name +
+                                    (std::get<Drawing>(info.param) == Drawing::Software ? "_software"
+                                                                                        : "_opengl");
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HeadlessCanvas.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
@@ -215,6 +217,44 @@ TEST_F(RendererTest, AnOpaqueRectangleHidesOnlyWhatItSurelyCovers) {
         renderer.fillQuad(over, Color4B(0, 0, 255, 255));
         canvas.present();
         EXPECT_EQ(renderer.drawCalls(), c.sent) << c.what;
+    }
+}
+
+// A picture mostly clear, with one faint pixel and an opaque corner: its visible parts hold
+// every pixel that is not clear, and none of them is wholly clear.
+TEST_F(RendererTest, VisiblePartsHoldEveryPixelThatShows) {
+    const int w = 40, h = 28;
+    std::vector<uint32_t> pixels(size_t(w) * h, 0x00FFFFFF);
+    pixels[9 * w + 13] = 0x01000000;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 24; x < w; ++x) pixels[size_t(y) * w + x] = R;
+    pixels[20 * w + 39] = 0x80FF0000;
+    Texture* texture = HeadlessCanvas::makeTexture("test/parts", w, h, pixels);
+    const auto shows = [&](int x, int y) { return (pixels[size_t(y) * w + x] >> 24) != 0; };
+    for (const Rect& region : {Rect(0, 0, float(w), float(h)), Rect(5, 3, 30, 20)}) {
+        const std::vector<Rect> parts = texture->visibleParts(region);
+        const auto inPart = [&](int x, int y) {
+            return std::count_if(parts.begin(), parts.end(), [&](const Rect& part) {
+                return x >= part.getMinX() && x < part.getMaxX() && y >= part.getMinY() && y < part.getMaxY();
+            });
+        };
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= region.getMinX() && x < region.getMaxX() && y >= region.getMinY() &&
+                                    y < region.getMaxY();
+                const long expected = inside && shows(x, y) ? 1 : 0;
+                if (inside && !shows(x, y)) continue;  // a part is whole blocks: it may hold clear pixels
+                EXPECT_EQ(inPart(x, y), expected) << "at " << x << "," << y;
+            }
+        }
+        // Parts are whole blocks of the picture: one cut by the region may be clear inside it.
+        if (region.size.width < w) continue;
+        for (const Rect& part : parts) {
+            bool any = false;
+            for (int y = int(part.getMinY()); y < int(part.getMaxY()); ++y)
+                for (int x = int(part.getMinX()); x < int(part.getMaxX()); ++x) any = any || shows(x, y);
+            EXPECT_TRUE(any) << "a clear part at " << part.getMinX() << "," << part.getMinY();
+        }
     }
 }
 

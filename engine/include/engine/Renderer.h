@@ -15,9 +15,10 @@ class Texture;
 // window backend scales the design to the window, the headless one draws 800 x 480.
 //
 // A frame's quads are kept until finish() and only then sent to SDL, so that work nobody can
-// see is left out: quads wholly off the screen, and quads wholly under an opaque rectangle
-// drawn after them. Opaque quads (full opacity, and a texture region without a transparent
-// pixel) are sent without blending, which gives the same pixels for less.
+// see is left out: quads wholly off the screen, quads wholly under an opaque rectangle drawn
+// after them, and the wholly clear parts of a large picture drawn texel for texel. Opaque
+// quads (full opacity, and a texture region without a transparent pixel) are sent without
+// blending, which gives the same pixels for less.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* sdlRenderer);
@@ -65,6 +66,10 @@ private:
     };
     // Adds a quad to the frame unless it is off the screen; false then.
     bool keep(Quad& quad);
+    // Puts the last kept quad, which lands texel for texel, back as the parts of its picture
+    // that are not wholly clear. They are blended as the whole would be: a part drawn
+    // unblended would break SDL's batch of draws, which costs a software GL more.
+    void keepVisibleParts(const Texture& texture, const Rect& sourcePixels);
     // Whether a kept quad lands texel for texel on the target's pixels.
     bool texelForTexel(const Quad& quad, const Rect& sourcePixels) const;
 
@@ -75,6 +80,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     bool fractionalScale_ = false;
     bool shortcuts_ = true;
+    bool software_ = false;
 };
 
 }  // namespace eng

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -27,18 +29,24 @@ public:
     // pixels around it is short of full alpha: drawn at full opacity it needs no blending.
     // False for a texture that has no SDL texture.
     bool isOpaque(const Rect& pixels) const;
+    // A region (whole texture pixels) cut into rectangles that hold every pixel of it that
+    // is not wholly clear, in blocks of kBlock pixels. Empty when the texture has no SDL texture.
+    std::vector<Rect> visibleParts(const Rect& pixels) const;
 
 private:
     friend class TextureCache;
     Texture() = default;
+    // Reads which blocks of the picture are clear, opaque or neither; surface is 32 bits a pixel.
+    void readBlocks(SDL_Surface* surface);
     SDL_Texture* sdl_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     bool linear_ = true;
     std::string path_;
-    // Per block of kOpaqueBlock x kOpaqueBlock pixels, row by row: no pixel short of full alpha.
-    static constexpr int kOpaqueBlock = 8;
-    std::vector<bool> opaqueBlocks_;
+    // What each block of kBlock x kBlock pixels holds, row by row.
+    enum class Block : uint8_t { Clear, Mixed, Opaque };
+    static constexpr int kBlock = 8;
+    std::vector<Block> blocks_;
     bool allOpaque_ = false;
 };
 

@@ -26,6 +26,8 @@ const SDL_FRect kScreen{0, 0, Director::kDesignWidth, Director::kDesignHeight};
 
 // Opaque rectangles smaller than this share of the screen are not worth testing others against.
 constexpr float kSmallestCover = 1.0f / 16;
+// Pictures of fewer pixels are not worth cutting into their clear, opaque and other parts.
+constexpr float kSmallestSplit = 128 * 128;
 
 SDL_FRect boxOf(const SDL_Vertex vertices[4]) {
     float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
@@ -94,7 +96,10 @@ bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {}
+Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4],
                            const Color3B& tint, uint8_t opacity, bool rotated) {
@@ -126,10 +131,51 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     Quad quad;
     quad.texture = texture.sdl();
     quad.indices = rotated ? kTriangleQuad : kCopyableQuad;
-    quad.opaque = opacity == 255 && texture.isOpaque(sourcePixels);
+    // SDL's software renderer keeps a picture run-length coded by its clear, opaque and other
+    // pixels, so it skips the clear ones itself; switching a picture's blending back and forth
+    // recodes it, and a part of it copied alone can lose its faintest pixels. There a picture
+    // is drawn unblended only when all of it is opaque, and never cut into parts.
+    const Rect opaqueAsked = software_ ? Rect(0, 0, w, h) : sourcePixels;
+    quad.opaque = opacity == 255 && texture.isOpaque(opaqueAsked);
     for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
     if (!keep(quad)) return;
-    quads_.back().linear = texture.isAntiAliased() && !texelForTexel(quad, sourcePixels);
+    const bool exact = texelForTexel(quad, sourcePixels);
+    quads_.back().linear = texture.isAntiAliased() && !exact;
+    if (shortcuts_ && !software_ && exact && !quad.opaque &&
+        sourcePixels.size.width * sourcePixels.size.height >= kSmallestSplit)
+        keepVisibleParts(texture, sourcePixels);
+}
+
+void Renderer::keepVisibleParts(const Texture& texture, const Rect& sourcePixels) {
+    const Quad whole = quads_.back();
+    quads_.pop_back();
+    // The whole is upright (corners lower-left, lower-right, upper-right, upper-left) and
+    // lands texel for texel, perhaps mirrored either way.
+    const bool mirroredX = whole.vertices[0].tex_coord.x > whole.vertices[1].tex_coord.x;
+    const bool mirroredY = whole.vertices[3].tex_coord.y > whole.vertices[0].tex_coord.y;
+    const float pointsX = whole.box.w / sourcePixels.size.width,
+                pointsY = whole.box.h / sourcePixels.size.height;
+    const float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
+    for (const Rect& p : texture.visibleParts(sourcePixels)) {
+        const float left = whole.box.x + (mirroredX ? sourcePixels.getMaxX() - p.getMaxX()
+                                                    : p.getMinX() - sourcePixels.getMinX()) *
+                                             pointsX;
+        const float top = whole.box.y + (mirroredY ? sourcePixels.getMaxY() - p.getMaxY()
+                                                   : p.getMinY() - sourcePixels.getMinY()) *
+                                            pointsY;
+        const float right = left + p.size.width * pointsX, bottom = top + p.size.height * pointsY;
+        const float uLeft = (mirroredX ? p.getMaxX() : p.getMinX()) / w,
+                    uRight = (mirroredX ? p.getMinX() : p.getMaxX()) / w;
+        const float vTop = (mirroredY ? p.getMaxY() : p.getMinY()) / h,
+                    vBottom = (mirroredY ? p.getMinY() : p.getMaxY()) / h;
+        Quad part = whole;
+        const SDL_Color color = whole.vertices[0].color;
+        part.vertices[0] = SDL_Vertex{SDL_FPoint{left, bottom}, color, SDL_FPoint{uLeft, vBottom}};
+        part.vertices[1] = SDL_Vertex{SDL_FPoint{right, bottom}, color, SDL_FPoint{uRight, vBottom}};
+        part.vertices[2] = SDL_Vertex{SDL_FPoint{right, top}, color, SDL_FPoint{uRight, vTop}};
+        part.vertices[3] = SDL_Vertex{SDL_FPoint{left, top}, color, SDL_FPoint{uLeft, vTop}};
+        if (keep(part)) quads_.back().linear = false;
+    }
 }
 
 bool Renderer::texelForTexel(const Quad& quad, const Rect& sourcePixels) const {

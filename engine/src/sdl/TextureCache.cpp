@@ -23,27 +23,6 @@ uint32_t nativeFormatOf(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// Per block of blockSize x blockSize pixels, row by row: true when no pixel in it is short of
-// full alpha. surface is 32 bits a pixel.
-std::vector<bool> opaqueBlocksOf(SDL_Surface* surface, int blockSize) {
-    const int columns = (surface->w + blockSize - 1) / blockSize;
-    const int rows = (surface->h + blockSize - 1) / blockSize;
-    std::vector<bool> opaque(size_t(columns) * size_t(rows), true);
-    const uint32_t alpha = surface->format->Amask;
-    if (alpha == 0) return opaque;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            size_t(y) * size_t(surface->pitch));
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & alpha) != alpha)
-                opaque[size_t(y / blockSize) * size_t(columns) + size_t(x / blockSize)] = false;
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
-}
-
 }  // namespace
 
 TextureCache& TextureCache::getInstance() {
@@ -127,11 +106,7 @@ Texture* TextureCache::makeTexture(SDL_Surface* surface, const std::string& name
                                   : SDL_ConvertSurfaceFormat(surface, nativeFormat_, 0);
         SDL_Surface* source = native ? native : surface;
         texture->sdl_ = SDL_CreateTextureFromSurface(renderer_, source);
-        if (texture->sdl_ && SDL_BYTESPERPIXEL(source->format->format) == 4) {
-            texture->opaqueBlocks_ = opaqueBlocksOf(source, Texture::kOpaqueBlock);
-            texture->allOpaque_ = std::all_of(texture->opaqueBlocks_.begin(), texture->opaqueBlocks_.end(),
-                                              [](bool opaque) { return opaque; });
-        }
+        if (texture->sdl_ && SDL_BYTESPERPIXEL(source->format->format) == 4) texture->readBlocks(source);
         if (native && native != surface) SDL_FreeSurface(native);
         if (!texture->sdl_) {
             ENG_LOG_ERROR("image \"%s\" could not be made a texture: %s", name.c_str(), SDL_GetError());
