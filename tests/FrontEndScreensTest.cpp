@@ -15,6 +15,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/Language.h"
 #include "engine/MenuItemToggle.h"
@@ -46,6 +47,8 @@ protected:
     void TearDown() override {
         eng::Director::getInstance().end();
         eng::AutoreleasePool::getInstance().drain();
+        // The about screen's texts are font labels; fontconfig is let go like at exit.
+        eng::FontLibrary::getInstance().closeAll();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::FileUtils::getInstance().setSearchPaths(saved_);
         eng::Language::clearOverride();
