@@ -84,9 +84,9 @@ TEST(StageProgressTest, NumbersBelowOneStillOpenTheFirstStage) {
         StageId stored, read;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 1}},    {{1, 0}, {1, 1}},      {{0, 4}, {1, 1}},  {{-3, -3}, {1, 1}},
-        {{1, -9}, {1, 1}},   {{INT_MIN, 2}, {1, 1}}, {{INT_MIN, 0}, {1, 1}},
-        {{2, 0}, {1, 6}},    // world 1 stays open, nothing of world 2 opens
+        {{0, 0}, {1, 1}},       {{1, 0}, {1, 1}},  {{0, 4}, {1, 1}},
+        {{-3, -3}, {1, 1}},     {{1, -9}, {1, 1}}, {{INT_MIN, 2}, {1, 1}},
+        {{INT_MIN, 0}, {1, 1}}, {{2, 0}, {1, 6}},  // world 1 stays open, nothing of world 2 opens
         {{3, -1}, {2, 6}},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,9 @@ bool StageId::isBeyond(const StageId& other) const {
     return world > other.world || (world == other.world && stage > other.stage);
 }
 
-bool StageId::isPlayable() const { return world >= 1 && world <= 4 && stage >= 1 && stage <= 6; }
+bool StageId::isPlayable() const {
+    return world >= 1 && world <= 4 && stage >= 1 && stage <= 6;
+}
 
 StageId StageProgress::load() {
     auto& store = eng::UserDefault::getInstance();

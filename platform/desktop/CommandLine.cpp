@@ -28,7 +28,8 @@ bool parseSeconds(const std::string& text, double& seconds) {
     const char* begin = text.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0 || value > CommandLine::kMaxSeconds)
+    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0 ||
+        value > CommandLine::kMaxSeconds)
         return false;
     seconds = value;
     return true;

@@ -14,9 +14,9 @@
 #include "engine/FileUtils.h"
 #include "engine/FontLibrary.h"
 #include "engine/GameHooks.h"
+#include "engine/Language.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
-#include "engine/Language.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -66,7 +66,8 @@ bool GameSession::launch(const CommandLine& options) {
     } else {
         eng::Director::getInstance().runWithScene(SmokeScene::create());
     }
-    if (!eng::Director::getInstance().getRunningScene()) return failLaunch("the first screen could not be built");
+    if (!eng::Director::getInstance().getRunningScene())
+        return failLaunch("the first screen could not be built");
     if (options.hasStage() &&
         !(hooks.openStage && hooks.openStage(options.stageWorld, options.stageNumber))) {
         return failLaunch("stage " + std::to_string(options.stageWorld) + "-" +
