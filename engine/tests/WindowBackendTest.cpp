@@ -139,6 +139,15 @@ TEST_F(OffscreenWindowTest, KeepsItsSizeAndFullscreenAcrossLaunches) {
         SDL_SetWindowSize(window.getWindow(), 100, 60);
         pump(window);
         EXPECT_EQ(sizeOf(window), Size(400, 240));
+        // A window manager that pays no heed to the minimum: the window grows back to it.
+        SDL_Event shrunk{};
+        shrunk.type = SDL_WINDOWEVENT;
+        shrunk.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        shrunk.window.data1 = 300;
+        shrunk.window.data2 = 600;
+        EXPECT_TRUE(window.handleEvent(shrunk));
+        pump(window);
+        EXPECT_EQ(sizeOf(window), Size(400, 600));
         SDL_SetWindowSize(window.getWindow(), 700, 500);
         pump(window);
         ASSERT_TRUE(WindowSettings::getInstance().toggleFullscreen());

@@ -102,6 +102,13 @@ WindowBackend::~WindowBackend() {
 
 bool WindowBackend::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // The minimum is only a hint to the window manager; not every one keeps to it.
+        const int width = event.window.data1, height = event.window.data2;
+        if (width < WindowSettings::kMinimumWidth || height < WindowSettings::kMinimumHeight) {
+            SDL_SetWindowSize(window_, SDL_max(width, WindowSettings::kMinimumWidth),
+                              SDL_max(height, WindowSettings::kMinimumHeight));
+            return true;
+        }
         fitToWindow();
         // Fullscreen and maximised are states of their own; the size to come back to is kept.
         if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
