@@ -105,6 +105,8 @@ TEST_F(FrontEndScreensTest, OnlyAMissingButtonPictureStopsAScreen) {
         {"en", "", about, true},
         {"en", "Option_btn_back_pressed.png", about, false},
         {"zh", "About_lbl_qq.png", about, true},
+        // The credits are extra: without their button the screen still shows the rest.
+        {"en", "About_btn_credits_pressed.png", about, true},
         {"en", "", ending, true},
         {"en", "Stage_gameover_btn_normal.png", ending, false},
         {"en", "Stage_gameover_btn_pressed.png", ending, false},

@@ -7,7 +7,6 @@
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
-#include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuFrame.h"
@@ -41,11 +40,8 @@ const char kFont[] = "Arial";
 const eng::Color3B kInk(0x2B, 0x24, 0x40);
 const eng::Color4B kInk4(0x2B, 0x24, 0x40, 255);
 const eng::Color4B kCream(0xFF, 0xF4, 0xD6, 255);
-const eng::Color4B kGold(0xF6, 0xC4, 0x31, 255);
-const eng::Color4B kGoldPressed(0xC9, 0x8E, 0x12, 255);
 // Free of the photo border above it and of the Chinese chat contact below it.
-const eng::Vec2 kCreditsButtonPosition(200, 74);
-const eng::Size kCreditsButtonSize(160, 34);
+const eng::Vec2 kCreditsButtonPosition(200, 77);
 // Right of the chat contact, left of the signpost.
 const eng::Vec2 kVersionPosition(588, 40);
 
@@ -71,16 +67,6 @@ eng::LabelTTF* addLabel(eng::Node* parent, const std::string& line, float size, 
     return label;
 }
 
-// A flat rounded-off panel of the UI style: ink outline, face colour, a label on it.
-eng::Node* textPlate(const std::string& line, const eng::Size& size, const eng::Color4B& face) {
-    eng::LayerColor* outline = eng::LayerColor::create(kInk4, size.width, size.height);
-    eng::LayerColor* inside = eng::LayerColor::create(face, size.width - 4, size.height - 4);
-    inside->setPosition(2, 2);
-    outline->addChild(inside);
-    addLabel(outline, line, 18, eng::Vec2(size.width / 2, size.height / 2));
-    return outline;
-}
-
 }  // namespace
 
 bool AboutLayer::init() {
@@ -100,12 +86,13 @@ bool AboutLayer::init() {
     if (!back) return false;
     back->setPosition(475, 108);
     menu_->addChild(back);
-    eng::MenuItemSprite* credits =
-        eng::MenuItemSprite::create(textPlate(text("about_credits"), kCreditsButtonSize, kGold),
-                                    textPlate(text("about_credits"), kCreditsButtonSize, kGoldPressed), this,
-                                    menu_selector(AboutLayer::creditsCallback));
-    credits->setPosition(kCreditsButtonPosition);
-    menu_->addChild(credits);
+    // Without its pictures (logged) the screen goes on without the credits.
+    if (eng::MenuItemImage* credits =
+            MenuButton::createLocalized("About_btn_credits.png", "About_btn_credits_pressed.png", this,
+                                        menu_selector(AboutLayer::creditsCallback))) {
+        credits->setPosition(kCreditsButtonPosition);
+        menu_->addChild(credits);
+    }
 
     creditsPanel_ = buildCreditsPanel();
     if (!creditsPanel_) return false;
