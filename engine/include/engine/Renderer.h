@@ -33,7 +33,6 @@ public:
     void clear(const Color4B& color);
     // Where the design lies in the target's pixels, from the next frame on.
     void setLetterbox(const Letterbox& letterbox) { letterbox_ = letterbox; }
-    const Letterbox& getLetterbox() const { return letterbox_; }
 
     SDL_Renderer* sdl() const { return sdl_; }
     // Quads drawn since the last clear, for benchmarks and tests.

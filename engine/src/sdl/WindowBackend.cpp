@@ -112,8 +112,7 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
         fitToWindow();
         // Fullscreen and maximised are states of their own; the size to come back to is kept.
         if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
-            WindowSettings::getInstance().setWindowSize(
-                Size(float(event.window.data1), float(event.window.data2)));
+            WindowSettings::getInstance().setWindowSize(Size(float(width), float(height)));
         return true;
     }
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
