@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -26,7 +28,9 @@ bool parseSeconds(const std::string& text, double& seconds) {
     const char* begin = text.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0 ||
+        value > CommandLine::kMaxSeconds)
+        return false;
     seconds = value;
     return true;
 }
@@ -52,6 +56,15 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             options.smoke = true;
         } else if (arg == "--profile") {
             options.profile = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--fullscreen" || arg == "--window") {
+            const bool fullscreen = arg == "--fullscreen";
+            if (options.fullscreen && *options.fullscreen != fullscreen) {
+                error = "--fullscreen and --window contradict each other; give one of them";
+                return std::nullopt;
+            }
+            options.fullscreen = fullscreen;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
@@ -94,7 +107,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             if (!value(text)) return std::nullopt;
             double seconds = 0;
             if (!parseSeconds(text, seconds)) {
-                error = "--seconds takes a number of seconds, not \"" + text + "\"";
+                error = "--seconds takes a number of seconds from 0 to 86400, not \"" + text + "\"";
                 return std::nullopt;
             }
             options.seconds = seconds;
@@ -102,6 +115,17 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    if (options.headless && options.fullscreen) {
+        error = "--fullscreen and --window need a window, not --headless";
+        return std::nullopt;
+    }
+    std::error_code same;
+    if (!options.scriptPath.empty() && !options.tracePath.empty() &&
+        (options.scriptPath == options.tracePath ||
+         std::filesystem::equivalent(options.scriptPath, options.tracePath, same))) {
+        error = "--trace names the script itself, which writing the trace would destroy";
+        return std::nullopt;
     }
     if (options.hasStage() && !options.screen.empty()) {
         error = "--stage and --screen each name the first scene; give one of them";
@@ -131,6 +155,9 @@ std::string CommandLine::usage(const std::string& program) {
            "  --seconds N     end after N seconds of game time\n"
            "  --smoke         show the engine's own test scene instead of the game\n"
            "  --profile       at the end, report frame times per scene and peak memory\n"
+           "  --fullscreen    open fullscreen, and so on later launches (F11 switches)\n"
+           "  --window        open in a window, and so on later launches\n"
+           "  --verbose       show the info lines too, not only warnings and errors\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

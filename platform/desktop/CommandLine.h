@@ -6,6 +6,9 @@
 // The options of one run of the program. Both the window build and the headless runner read
 // them; parse() refuses anything it does not know, so a typo never starts a different run.
 struct CommandLine {
+    // Longer runs and waits are typos (a frame count written as seconds, say), not tests.
+    static constexpr double kMaxSeconds = 24 * 3600;
+
     bool headless = false;
     // Folder of the key-value store; empty = the default folder.
     std::string storeDir;
@@ -24,6 +27,12 @@ struct CommandLine {
     bool smoke = false;
     // At the end, report frame times scene by scene and peak memory on stderr.
     bool profile = false;
+    // --fullscreen (true) or --window (false): the window opens so, and keeps it for the next
+    // launches; empty = as it was left.
+    std::optional<bool> fullscreen;
+    // Info lines on stderr too, the host bridge's own among them; by default only warnings and
+    // errors.
+    bool verbose = false;
     bool showHelp = false;
     bool showVersion = false;
 

@@ -10,19 +10,29 @@
 #include "engine/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
+#include "engine/UserDefault.h"
+#include "engine/WindowSettings.h"
 
 DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {
     if (options_.profile) profile_ = std::make_unique<FrameProfile>();
 }
 
 DesktopApp::~DesktopApp() {
+    // The window's last size is kept for the next launch.
+    if (window_ && window_->isReady()) eng::UserDefault::getInstance().flush();
     GameSession::finish();
     window_.reset();
     SDL_Quit();
 }
 
 int DesktopApp::run() {
-    if (!setUp() || !GameSession::launch(options_)) return 2;
+    if (!setUp()) return 2;
+    if (!GameSession::launch(options_)) {
+        // The terminal may be nowhere to be seen: a player who started us from a menu is told too.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gullible", GameSession::launchFailure().c_str(),
+                                 window_->getWindow());
+        return 2;
+    }
     loop();
     if (profile_) std::fputs(profile_->report().c_str(), stderr);
     return 0;
@@ -34,6 +44,7 @@ bool DesktopApp::setUp() {
         return false;
     }
     GameSession::configure(options_);
+    if (options_.fullscreen) eng::WindowSettings::getInstance().setFullscreen(*options_.fullscreen);
     window_ = std::make_unique<eng::WindowBackend>("Gullible");
     if (!window_->isReady()) {
         std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Letterbox.h"
 #include "engine/Types.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ class Texture;
 
 // Draws into the current target in design points (origin bottom left). Both the window
 // backend and the headless backend hand the game one of these over an SDL_Renderer; the
-// window backend scales the design to the window, the headless one draws 800 x 480.
+// window backend letterboxes the design into the window, the headless one draws 800 x 480.
 //
 // A frame's quads are kept until finish() and only then sent to SDL, so that work nobody can
 // see is left out: quads wholly off the screen, quads wholly under an opaque rectangle drawn
@@ -34,8 +35,11 @@ public:
     void fillQuad(const Vec2 corners[4], const Color4B& color);
     // A node's rectangle from (0, 0) to size, in the node's own points, mapped by toWorld.
     void fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color);
-    // Starts a frame: fills the target and picks up the current render scale.
+    // Starts a frame: fills the whole target, bars included, and keeps the drawing inside the
+    // picture.
     void clear(const Color4B& color);
+    // Where the design lies in the target's pixels, from the next frame on.
+    void setLetterbox(const Letterbox& letterbox) { letterbox_ = letterbox; }
     // Sends the frame's quads to the target. Called before the target is shown or read;
     // once a frame, later calls do nothing.
     void finish();
@@ -72,12 +76,20 @@ private:
     void keepVisibleParts(const Texture& texture, const Rect& sourcePixels);
     // Whether a kept quad lands texel for texel on the target's pixels.
     bool texelForTexel(const Quad& quad, const Rect& sourcePixels) const;
+    SDL_FPoint toTarget(const Vec2& design) const;
+    bool onScreen(const SDL_FRect& box) const;
+    SDL_FRect clipped(const SDL_FRect& box) const;
+    // What an opaque box surely paints: a pixel in from every edge that is not the picture's,
+    // so that rounding at a fractional edge cannot leave a pixel of what lies under it showing.
+    SDL_FRect surelyPainted(const SDL_FRect& box) const;
 
     SDL_Renderer* sdl_;
     std::vector<Quad> quads_;
     std::vector<SDL_FRect> covers_;
     unsigned drawCalls_ = 0;
-    float scaleX_ = 1, scaleY_ = 1;
+    Letterbox letterbox_;
+    // The picture in the target, where the frame's quads can be seen.
+    SDL_FRect screen_ = {};
     bool fractionalScale_ = false;
     bool shortcuts_ = true;
     bool software_ = false;

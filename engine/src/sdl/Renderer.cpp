@@ -4,16 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
 #include "engine/Texture.h"
 
 namespace eng {
 namespace {
-
-// Design points have y up; SDL targets have y down.
-SDL_FPoint toTarget(const Vec2& design) {
-    return SDL_FPoint{design.x, Director::kDesignHeight - design.y};
-}
 
 // Two splits of a quad into triangles. SDL's software renderer turns an upright quad into a
 // plain copy (exact, and filtered when linear) only when it is split along the lower-right
@@ -21,8 +15,6 @@ SDL_FPoint toTarget(const Vec2& design) {
 // regions take the other split and stay triangles.
 const int kCopyableQuad[6] = {0, 1, 3, 1, 2, 3};
 const int kTriangleQuad[6] = {0, 1, 2, 0, 2, 3};
-
-const SDL_FRect kScreen{0, 0, Director::kDesignWidth, Director::kDesignHeight};
 
 // Opaque rectangles smaller than this share of the screen are not worth testing others against.
 constexpr float kSmallestCover = 1.0f / 16;
@@ -69,32 +61,38 @@ bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
     return true;
 }
 
-bool onScreen(const SDL_FRect& box) {
-    return box.x < kScreen.w && box.x + box.w > 0 && box.y < kScreen.h && box.y + box.h > 0;
-}
-
-SDL_FRect clipped(const SDL_FRect& box) {
-    const float left = std::max(box.x, 0.0f), top = std::max(box.y, 0.0f);
-    const float right = std::min(box.x + box.w, kScreen.w), bottom = std::min(box.y + box.h, kScreen.h);
-    return SDL_FRect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
-// What an opaque box surely paints: a point in from every edge that is not the screen's, so
-// that rounding at a fractional edge cannot leave a pixel of what lies under it showing.
-SDL_FRect surelyPainted(const SDL_FRect& box) {
-    const SDL_FRect on = clipped(box);
-    const float left = on.x > 0 ? on.x + 1 : 0, top = on.y > 0 ? on.y + 1 : 0;
-    const float right = on.x + on.w < kScreen.w ? on.x + on.w - 1 : kScreen.w;
-    const float bottom = on.y + on.h < kScreen.h ? on.y + on.h - 1 : kScreen.h;
-    return SDL_FRect{left, top, right - left, bottom - top};
-}
-
 bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
 
 }  // namespace
+
+SDL_FPoint Renderer::toTarget(const Vec2& design) const {
+    const Vec2 target = letterbox_.toTarget(design);
+    return SDL_FPoint{target.x, target.y};
+}
+
+bool Renderer::onScreen(const SDL_FRect& box) const {
+    return box.x < screen_.x + screen_.w && box.x + box.w > screen_.x && box.y < screen_.y + screen_.h &&
+           box.y + box.h > screen_.y;
+}
+
+SDL_FRect Renderer::clipped(const SDL_FRect& box) const {
+    const float left = std::max(box.x, screen_.x), top = std::max(box.y, screen_.y);
+    const float right = std::min(box.x + box.w, screen_.x + screen_.w);
+    const float bottom = std::min(box.y + box.h, screen_.y + screen_.h);
+    return SDL_FRect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+SDL_FRect Renderer::surelyPainted(const SDL_FRect& box) const {
+    const SDL_FRect on = clipped(box);
+    const float screenRight = screen_.x + screen_.w, screenBottom = screen_.y + screen_.h;
+    const float left = on.x > screen_.x ? on.x + 1 : screen_.x, top = on.y > screen_.y ? on.y + 1 : screen_.y;
+    const float right = on.x + on.w < screenRight ? on.x + on.w - 1 : screenRight;
+    const float bottom = on.y + on.h < screenBottom ? on.y + on.h - 1 : screenBottom;
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
     SDL_RendererInfo info;
@@ -180,10 +178,11 @@ void Renderer::keepVisibleParts(const Texture& texture, const Rect& sourcePixels
 
 bool Renderer::texelForTexel(const Quad& quad, const Rect& sourcePixels) const {
     if (!quad.upright) return false;
-    const float left = quad.box.x * scaleX_, top = quad.box.y * scaleY_;
-    return quad.box.w * scaleX_ == sourcePixels.size.width &&
-           quad.box.h * scaleY_ == sourcePixels.size.height && left == SDL_floorf(left) &&
-           top == SDL_floorf(top) && sourcePixels.origin.x == SDL_floorf(sourcePixels.origin.x) &&
+    // Quads are in target pixels.
+    const SDL_FRect& box = quad.box;
+    return box.w == sourcePixels.size.width && box.h == sourcePixels.size.height &&
+           box.x == SDL_floorf(box.x) && box.y == SDL_floorf(box.y) &&
+           sourcePixels.origin.x == SDL_floorf(sourcePixels.origin.x) &&
            sourcePixels.origin.y == SDL_floorf(sourcePixels.origin.y);
 }
 
@@ -221,10 +220,17 @@ void Renderer::clear(const Color4B& color) {
     quads_.clear();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderClear(sdl_);
     drawCalls_ = 0;
-    SDL_RenderGetScale(sdl_, &scaleX_, &scaleY_);
-    fractionalScale_ = scaleX_ != SDL_floorf(scaleX_) || scaleY_ != SDL_floorf(scaleY_);
+    const Rect& picture = letterbox_.getPicture();
+    screen_ = SDL_FRect{picture.getMinX(), picture.getMinY(), picture.size.width, picture.size.height};
+    // Whatever reaches past the design's edges (a sprite half off screen) stays off the bars.
+    const SDL_Rect clip{int(picture.getMinX()), int(picture.getMinY()), int(SDL_ceilf(picture.size.width)),
+                        int(SDL_ceilf(picture.size.height))};
+    SDL_RenderSetClipRect(sdl_, &clip);
+    const float scale = letterbox_.getScale();
+    fractionalScale_ = scale != SDL_floorf(scale);
 }
 
 void Renderer::finish() {
@@ -238,7 +244,7 @@ void Renderer::finish() {
                                    [&](const SDL_FRect& cover) { return inside(seen, cover); });
         if (quad->hidden || !quad->opaque || !quad->fillsBox) continue;
         const SDL_FRect painted = surelyPainted(quad->box);
-        if (painted.w * painted.h >= kSmallestCover * kScreen.w * kScreen.h) covers_.push_back(painted);
+        if (painted.w * painted.h >= kSmallestCover * screen_.w * screen_.h) covers_.push_back(painted);
     }
     for (const Quad& quad : quads_) {
         if (quad.hidden) continue;
