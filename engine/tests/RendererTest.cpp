@@ -258,5 +258,35 @@ TEST_F(RendererTest, VisiblePartsHoldEveryPixelThatShows) {
     }
 }
 
+// A translucent rectangle over every shade of a gradient, blended by SDL (shortcuts off) and
+// straight into the headless surface (on): the same pixels to the bit.
+TEST_F(RendererTest, TranslucentRectanglesBlendAsSdlDoes) {
+    std::vector<uint32_t> gradient;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            gradient.push_back(0xFF000000u | uint32_t(x * 17) << 16 | uint32_t(y * 17) << 8 |
+                               uint32_t((x ^ y) * 17));
+    Texture* shades = HeadlessCanvas::makeTexture("test/shades", 16, 16, gradient);
+    shades->setAliasTexParameters();
+    const Color4B colors[] = {Color4B(0, 0, 0, 190), Color4B(10, 200, 30, 77), Color4B(255, 255, 255, 1),
+                              Color4B(3, 4, 5, 254)};
+    for (const Color4B& color : colors) {
+        std::vector<Color4B> frames[2];
+        for (bool shortcuts : {false, true}) {
+            Node* root = Node::create();
+            Sprite* under = Sprite::createWithTexture(shades);
+            under->setAnchorPoint(Vec2(0, 0));
+            under->setNodeScale(16);
+            root->addChild(under);
+            root->addChild(LayerColor::create(color, 200, 200));
+            canvas.renderer().setShortcuts(shortcuts);
+            canvas.draw(root);
+            for (int y = 0; y < 256; y += 3)
+                for (int x = 0; x < 256; x += 3) frames[shortcuts].push_back(canvas.pixelAt(x, y));
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << "alpha " << int(color.a);
+    }
+}
+
 }  // namespace
 }  // namespace eng

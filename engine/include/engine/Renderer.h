@@ -22,7 +22,9 @@ class Texture;
 // blending, which gives the same pixels for less.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* sdlRenderer);
+    // pixels: the surface a software renderer draws into, when it is ours to write to (32-bit
+    // ARGB): translucent rectangles are then blended into it here, as SDL would but faster.
+    explicit Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* pixels = nullptr);
 
     // A textured quad: source rectangle in texture pixels (origin top left, as in the
     // image file), corners in design points in the order lower-left, lower-right,
@@ -77,6 +79,9 @@ private:
     // Whether a kept quad lands texel for texel on the target's pixels.
     bool texelForTexel(const Quad& quad, const Rect& sourcePixels) const;
     SDL_FPoint toTarget(const Vec2& design) const;
+    // Blends a translucent solid quad straight into pixels_; false when it is not a whole-pixel
+    // rectangle there, and SDL must draw it.
+    bool blendIntoPixels(const Quad& quad);
     bool onScreen(const SDL_FRect& box) const;
     SDL_FRect clipped(const SDL_FRect& box) const;
     // What an opaque box surely paints: a pixel in from every edge that is not the picture's,
@@ -84,6 +89,7 @@ private:
     SDL_FRect surelyPainted(const SDL_FRect& box) const;
 
     SDL_Renderer* sdl_;
+    SDL_Surface* pixels_;
     std::vector<Quad> quads_;
     std::vector<SDL_FRect> covers_;
     unsigned drawCalls_ = 0;

@@ -30,8 +30,8 @@ bool DisplayBackend::saveScreenshot(const std::string& path) {
     return saved;
 }
 
-void DisplayBackend::attach(SDL_Renderer* sdlRenderer) {
-    renderer_ = std::make_unique<Renderer>(sdlRenderer);
+void DisplayBackend::attach(SDL_Renderer* sdlRenderer, SDL_Surface* pixels) {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer, pixels);
     TextureCache::getInstance().setRenderer(sdlRenderer);
     Director::getInstance().setRenderer(renderer_.get());
 }

@@ -15,7 +15,7 @@ HeadlessBackend::HeadlessBackend() {
         ENG_LOG_ERROR("headless renderer unavailable: %s", SDL_GetError());
         return;
     }
-    attach(sdlRenderer_);
+    attach(sdlRenderer_, surface_);
     Director::getInstance().setFrameSize(Size(Director::kDesignWidth, Director::kDesignHeight));
 }
 

@@ -94,7 +94,9 @@ SDL_FRect Renderer::surelyPainted(const SDL_FRect& box) const {
     return SDL_FRect{left, top, right - left, bottom - top};
 }
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
+Renderer::Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* pixels)
+    : sdl_(sdlRenderer),
+      pixels_(pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : nullptr) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -233,6 +235,41 @@ void Renderer::clear(const Color4B& color) {
     fractionalScale_ = scale != SDL_floorf(scale);
 }
 
+bool Renderer::blendIntoPixels(const Quad& quad) {
+    const SDL_FRect& box = quad.box;
+    if (!pixels_ || !quad.fillsBox || box.x != SDL_floorf(box.x) || box.y != SDL_floorf(box.y) ||
+        box.w != SDL_floorf(box.w) || box.h != SDL_floorf(box.h))
+        return false;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(sdl_, &clip);
+    SDL_Rect rect{int(box.x), int(box.y), int(box.w), int(box.h)}, inside{};
+    if (!SDL_RenderIsClipEnabled(sdl_)) clip = SDL_Rect{0, 0, pixels_->w, pixels_->h};
+    if (!SDL_IntersectRect(&rect, &clip, &inside)) return true;
+    // What is queued before lands first.
+    SDL_RenderFlush(sdl_);
+    // SDL's own blend, to the bit: each channel d * (255 - a) / 255 + c * a / 255, alpha
+    // d * (255 - a) / 255 + a, rounded down; two channels at a time, x / 255 as
+    // (x + 1 + x / 256) / 256, exact for every x up to 255 * 255.
+    const SDL_Color& c = quad.vertices[0].color;
+    const uint32_t keep = 255u - c.a;
+    const uint32_t add = uint32_t(c.a) << 24 | uint32_t(c.r * c.a / 255) << 16 |
+                         uint32_t(c.g * c.a / 255) << 8 | uint32_t(c.b * c.a / 255);
+    SDL_LockSurface(pixels_);
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
+                                                size_t(y) * size_t(pixels_->pitch));
+        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+            uint32_t redBlue = (row[x] & 0x00FF00FFu) * keep,
+                     alphaGreen = ((row[x] >> 8) & 0x00FF00FFu) * keep;
+            redBlue = ((redBlue + 0x00010001u + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            alphaGreen = ((alphaGreen + 0x00010001u + ((alphaGreen >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            row[x] = (alphaGreen << 8 | redBlue) + add;
+        }
+    }
+    SDL_UnlockSurface(pixels_);
+    return true;
+}
+
 void Renderer::finish() {
     if (quads_.empty()) return;
     // From the top down, collect the opaque rectangles large enough to hide something; a quad
@@ -248,6 +285,8 @@ void Renderer::finish() {
     }
     for (const Quad& quad : quads_) {
         if (quad.hidden) continue;
+        ++drawCalls_;
+        if (!quad.texture && !quad.opaque && shortcuts_ && blendIntoPixels(quad)) continue;
         const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (quad.texture) {
             SDL_SetTextureBlendMode(quad.texture, blend);
@@ -270,7 +309,6 @@ void Renderer::finish() {
         } else {
             SDL_RenderGeometry(sdl_, quad.texture, quad.vertices, 4, quad.indices, 6);
         }
-        ++drawCalls_;
     }
     quads_.clear();
 }
