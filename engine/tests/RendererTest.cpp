@@ -281,8 +281,8 @@ TEST_F(RendererTest, TranslucentRectanglesBlendAsSdlDoes) {
             root->addChild(LayerColor::create(color, 200, 200));
             canvas.renderer().setShortcuts(shortcuts);
             canvas.draw(root);
-            for (int y = 0; y < 256; y += 3)
-                for (int x = 0; x < 256; x += 3) frames[shortcuts].push_back(canvas.pixelAt(x, y));
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) frames[shortcuts].push_back(canvas.pixelAt(x, y));
         }
         EXPECT_TRUE(frames[0] == frames[1]) << "alpha " << int(color.a);
     }
