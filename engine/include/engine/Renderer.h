@@ -37,8 +37,8 @@ public:
     void fillQuad(const Vec2 corners[4], const Color4B& color);
     // A node's rectangle from (0, 0) to size, in the node's own points, mapped by toWorld.
     void fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color);
-    // Starts a frame: fills the whole target, bars included, and keeps the drawing inside the
-    // picture.
+    // Starts a frame: the whole target, bars included, is filled with color, and the drawing
+    // kept inside the picture.
     void clear(const Color4B& color);
     // Where the design lies in the target's pixels, from the next frame on.
     void setLetterbox(const Letterbox& letterbox) { letterbox_ = letterbox; }
@@ -51,7 +51,7 @@ public:
     void setShortcuts(bool on) { shortcuts_ = on; }
 
     SDL_Renderer* sdl() const { return sdl_; }
-    // Quads sent to SDL by the last finish(), for benchmarks and tests.
+    // Quads drawn by the last finish(), for benchmarks and tests.
     unsigned drawCalls() const { return drawCalls_; }
 
 private:
@@ -68,7 +68,7 @@ private:
         // Corners lower-left, lower-right, upper-right, upper-left, the picture not turned.
         bool upright = false;
         bool hidden = false;  // under an opaque quad drawn after it
-        SDL_FRect box = {};   // in target points, y down
+        SDL_FRect box = {};   // in target pixels, y down
     };
     // Adds a quad to the frame unless it is off the screen; false then.
     bool keep(Quad& quad);
@@ -82,6 +82,8 @@ private:
     // Blends a translucent solid quad straight into pixels_; false when it is not a whole-pixel
     // rectangle there, and SDL must draw it.
     bool blendIntoPixels(const Quad& quad);
+    // Fills the whole target, bars included, and keeps what follows inside the picture.
+    void fillTarget(const Color4B& color);
     bool onScreen(const SDL_FRect& box) const;
     SDL_FRect clipped(const SDL_FRect& box) const;
     // What an opaque box surely paints: a pixel in from every edge that is not the picture's,
@@ -93,6 +95,8 @@ private:
     std::vector<Quad> quads_;
     std::vector<SDL_FRect> covers_;
     unsigned drawCalls_ = 0;
+    Color4B background_;
+    bool framePending_ = false;
     Letterbox letterbox_;
     // The picture in the target, where the frame's quads can be seen.
     SDL_FRect screen_ = {};

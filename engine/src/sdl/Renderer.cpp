@@ -18,7 +18,7 @@ const int kTriangleQuad[6] = {0, 1, 2, 0, 2, 3};
 
 // Opaque rectangles smaller than this share of the screen are not worth testing others against.
 constexpr float kSmallestCover = 1.0f / 16;
-// Pictures of fewer pixels are not worth cutting into their clear, opaque and other parts.
+// Pictures of fewer pixels are not worth cutting into the parts of them that are not clear.
 constexpr float kSmallestSplit = 128 * 128;
 
 SDL_FRect boxOf(const SDL_Vertex vertices[4]) {
@@ -220,19 +220,23 @@ bool Renderer::keep(Quad& quad) {
 
 void Renderer::clear(const Color4B& color) {
     quads_.clear();
+    background_ = color;
+    framePending_ = true;
+    drawCalls_ = 0;
+    const Rect& picture = letterbox_.getPicture();
+    screen_ = SDL_FRect{picture.getMinX(), picture.getMinY(), picture.size.width, picture.size.height};
+    const float scale = letterbox_.getScale();
+    fractionalScale_ = scale != SDL_floorf(scale);
+}
+
+void Renderer::fillTarget(const Color4B& color) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderClear(sdl_);
-    drawCalls_ = 0;
-    const Rect& picture = letterbox_.getPicture();
-    screen_ = SDL_FRect{picture.getMinX(), picture.getMinY(), picture.size.width, picture.size.height};
     // Whatever reaches past the design's edges (a sprite half off screen) stays off the bars.
-    const SDL_Rect clip{int(picture.getMinX()), int(picture.getMinY()), int(SDL_ceilf(picture.size.width)),
-                        int(SDL_ceilf(picture.size.height))};
+    const SDL_Rect clip{int(screen_.x), int(screen_.y), int(SDL_ceilf(screen_.w)), int(SDL_ceilf(screen_.h))};
     SDL_RenderSetClipRect(sdl_, &clip);
-    const float scale = letterbox_.getScale();
-    fractionalScale_ = scale != SDL_floorf(scale);
 }
 
 bool Renderer::blendIntoPixels(const Quad& quad) {
@@ -271,7 +275,8 @@ bool Renderer::blendIntoPixels(const Quad& quad) {
 }
 
 void Renderer::finish() {
-    if (quads_.empty()) return;
+    if (!framePending_) return;
+    framePending_ = false;
     // From the top down, collect the opaque rectangles large enough to hide something; a quad
     // wholly inside one drawn after it cannot be seen.
     covers_.clear();
@@ -283,6 +288,22 @@ void Renderer::finish() {
         const SDL_FRect painted = surelyPainted(quad->box);
         if (painted.w * painted.h >= kSmallestCover * screen_.w * screen_.h) covers_.push_back(painted);
     }
+    // An opaque rectangle over the whole target, bars and all, under everything else left: the
+    // target is filled with its colour instead, which costs a software GL no shading.
+    Color4B background = background_;
+    const auto first =
+        std::find_if(quads_.begin(), quads_.end(), [](const Quad& quad) { return !quad.hidden; });
+    int targetWide = 0, targetHigh = 0;
+    SDL_GetRendererOutputSize(sdl_, &targetWide, &targetHigh);
+    const SDL_FRect target{0, 0, float(targetWide), float(targetHigh)};
+    if (shortcuts_ && first != quads_.end() && !first->texture && first->opaque && first->fillsBox &&
+        inside(target, screen_) && inside(target, first->box)) {
+        const SDL_Color& c = first->vertices[0].color;
+        background = Color4B(c.r, c.g, c.b, c.a);
+        first->hidden = true;
+        ++drawCalls_;
+    }
+    fillTarget(background);
     for (const Quad& quad : quads_) {
         if (quad.hidden) continue;
         ++drawCalls_;

@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
