@@ -1,0 +1,240 @@
+#include "engine/FocusGroup.h"
+
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "engine/Renderer.h"
+#include "engine/Trace.h"
+
+namespace eng {
+namespace {
+
+// Above the menus (priority 0), so the focus follows a tap before the menu takes it.
+constexpr int kTouchPriority = 1;
+// How far the frame stands off the item, and its bands, in points.
+constexpr float kFrameGap = 4;
+constexpr float kOutline = 2;
+constexpr float kBand = 4;
+constexpr float kGlow = 5;
+const Color4B kOutlineColour(58, 36, 22, 255);
+const Color4B kBandColour(255, 206, 48, 255);
+// The glow breathes once every kGlowPeriod steps.
+constexpr double kGlowPeriod = 90;
+
+Rect screenRect(const Node* item) {
+    const Size& size = item->getContentSize();
+    return Node::transformRect(item->nodeToWorldTransform(), Rect(0, 0, size.width, size.height));
+}
+
+Vec2 directionOf(NavCommand command) {
+    switch (command) {
+        case NavCommand::Up:
+            return Vec2(0, 1);
+        case NavCommand::Down:
+            return Vec2(0, -1);
+        case NavCommand::Left:
+            return Vec2(-1, 0);
+        case NavCommand::Right:
+            return Vec2(1, 0);
+        default:
+            return Vec2();
+    }
+}
+
+// A rectangle's outline band from inset to inset + width outside r.
+void fillBand(Renderer& renderer, const Rect& r, float inset, float width, const Color4B& colour) {
+    const float x0 = r.getMinX() - inset - width, x1 = r.getMaxX() + inset + width;
+    const float y0 = r.getMinY() - inset - width, y1 = r.getMaxY() + inset + width;
+    const float ix1 = x1 - width, iy0 = y0 + width, iy1 = y1 - width;
+    const Rect strips[] = {Rect(x0, y0, x1 - x0, width), Rect(x0, iy1, x1 - x0, width),
+                           Rect(x0, iy0, width, iy1 - iy0), Rect(ix1, iy0, width, iy1 - iy0)};
+    for (const Rect& s : strips) {
+        const Vec2 corners[4] = {Vec2(s.getMinX(), s.getMinY()), Vec2(s.getMaxX(), s.getMinY()),
+                                 Vec2(s.getMaxX(), s.getMaxY()), Vec2(s.getMinX(), s.getMaxY())};
+        renderer.fillQuad(corners, colour);
+    }
+}
+
+}  // namespace
+
+bool FocusGroup::init() {
+    return Node::init();
+}
+
+FocusGroup::~FocusGroup() {
+    TouchDispatcher::getInstance().removeNavigationListener(this);
+    TouchDispatcher::getInstance().removeClaimingListener(this);
+}
+
+void FocusGroup::addItem(Node* item, const std::string& name, ItemHandler handler) {
+    if (!item || find(item)) return;
+    items_.push_back({item, name, std::move(handler)});
+}
+
+void FocusGroup::removeAllItems() {
+    items_.clear();
+    focused_ = nullptr;
+}
+
+const FocusGroup::Item* FocusGroup::find(const Node* node) const {
+    for (const Item& item : items_)
+        if (item.node == node) return &item;
+    return nullptr;
+}
+
+void FocusGroup::setFocus(Node* item) {
+    Node* next = find(item) ? item : nullptr;
+    if (next == focused_) return;
+    focused_ = next;
+    traceFocus();
+}
+
+bool FocusGroup::setFocusByName(const std::string& name) {
+    for (const Item& item : items_) {
+        if (item.name != name) continue;
+        setFocus(item.node);
+        return true;
+    }
+    return false;
+}
+
+std::string FocusGroup::getFocusedName() const {
+    const Item* item = find(focused_);
+    return item ? item->name : std::string();
+}
+
+void FocusGroup::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) traceFocus();
+}
+
+void FocusGroup::traceFocus() const {
+    if (!active_ || !isRunning() || !focused_) return;
+    Trace::getInstance().emit("focus", {{"name", getFocusedName()}});
+}
+
+bool FocusGroup::canFocus(const Node* item) {
+    if (!item || !item->isVisibleInTree()) return false;
+    if (auto* menuItem = dynamic_cast<const MenuItem*>(item); menuItem && !menuItem->isEnabled())
+        return false;
+    const Rect rect = screenRect(item);
+    const Rect screen(0, 0, Director::kDesignWidth, Director::kDesignHeight);
+    return screen.containsPoint(Vec2(rect.getMidX(), rect.getMidY()));
+}
+
+Node* FocusGroup::nearestInDirection(const Node* from, NavCommand direction) const {
+    const Vec2 d = directionOf(direction);
+    const Rect start = screenRect(from);
+    const Vec2 origin(start.getMidX(), start.getMidY());
+    Node* best = nullptr;
+    float bestScore = 0;
+    for (const Item& item : items_) {
+        if (item.node == from || !canFocus(item.node)) continue;
+        const Rect r = screenRect(item.node);
+        const Vec2 v(r.getMidX() - origin.x, r.getMidY() - origin.y);
+        const float along = v.x * d.x + v.y * d.y;
+        if (along < 1) continue;
+        // Straight ahead beats a little nearer but far to the side.
+        const float score = along + 2 * std::fabs(v.x * d.y - v.y * d.x);
+        if (!best || score < bestScore) {
+            best = item.node;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool FocusGroup::navigate(NavCommand command) {
+    if (!active_ || !isRunning()) return false;
+    if (command == NavCommand::Back) {
+        if (!backHandler_) return false;
+        // The handler may close this group's panel: keep it alive through the call.
+        retain();
+        const std::function<void()> handler = backHandler_;
+        handler();
+        release();
+        return true;
+    }
+    const Item* item = find(focused_);
+    if (item && item->handler && canFocus(item->node)) {
+        retain();
+        const ItemHandler handler = item->handler;
+        const bool consumed = handler(command);
+        release();
+        if (consumed) return true;
+    }
+    if (command == NavCommand::Press) {
+        press();
+    } else {
+        move(command);
+    }
+    return true;
+}
+
+void FocusGroup::move(NavCommand direction) {
+    if (!canFocus(focused_)) {
+        // Nothing focusable is focused: the first item that can be takes it.
+        for (const Item& item : items_) {
+            if (!canFocus(item.node)) continue;
+            setFocus(item.node);
+            return;
+        }
+        return;
+    }
+    if (Node* next = nearestInDirection(focused_, direction)) {
+        setFocus(next);
+        return;
+    }
+    if (edgeHandler_) {
+        retain();
+        const std::function<bool(NavCommand)> handler = edgeHandler_;
+        handler(direction);
+        release();
+    }
+}
+
+void FocusGroup::press() {
+    auto* menuItem = dynamic_cast<MenuItem*>(focused_);
+    if (menuItem && canFocus(menuItem)) menuItem->activate();
+}
+
+bool FocusGroup::touchBegan(Touch* touch) {
+    if (!active_ || !isRunning()) return false;
+    for (const Item& item : items_) {
+        if (canFocus(item.node) && screenRect(item.node).containsPoint(touch->getLocation())) {
+            setFocus(item.node);
+            break;
+        }
+    }
+    return false;
+}
+
+void FocusGroup::onEnter() {
+    Node::onEnter();
+    TouchDispatcher::getInstance().addNavigationListener(this);
+    TouchDispatcher::getInstance().addClaimingListener(this, kTouchPriority);
+    traceFocus();
+}
+
+void FocusGroup::onExit() {
+    TouchDispatcher::getInstance().removeNavigationListener(this);
+    TouchDispatcher::getInstance().removeClaimingListener(this);
+    Node::onExit();
+}
+
+void FocusGroup::draw(Renderer& renderer, const AffineTransform&) {
+    if (!active_ || !canFocus(focused_)) return;
+    const Rect r = screenRect(focused_);
+    const double phase =
+        std::fmod(double(Director::getInstance().getFrameCount()), kGlowPeriod) / kGlowPeriod;
+    const auto glowAlpha = uint8_t(70 + 60 * (0.5 + 0.5 * std::cos(phase * 2 * 3.14159265358979)));
+    fillBand(renderer, r, kFrameGap + kBand + 2 * kOutline, kGlow,
+             Color4B(kBandColour.r, kBandColour.g, kBandColour.b, glowAlpha));
+    fillBand(renderer, r, kFrameGap + kBand + kOutline, kOutline, kOutlineColour);
+    fillBand(renderer, r, kFrameGap + kOutline, kBand, kBandColour);
+    fillBand(renderer, r, kFrameGap, kOutline, kOutlineColour);
+}
+
+}  // namespace eng
