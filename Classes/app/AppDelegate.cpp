@@ -6,6 +6,7 @@
 #include "app/GameConfig.h"
 #include "app/LocalizeManager.h"
 #include "app/PlatformHandler.h"
+#include "app/PlayerSettings.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
@@ -67,6 +68,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The design size (800 x 480, exact fit) and the 2D projection are the director's own.
     eng::Director& director = eng::Director::getInstance();
     director.setAnimationInterval(1.0 / 60);
+    // Before the string table: the player may have chosen its language.
+    PlayerSettings::applyStored();
     LocalizeManager::sharedInstance()->initLoad();
 
     eng::UserDefault& store = eng::UserDefault::getInstance();

@@ -111,7 +111,7 @@ void FocusGroup::setActive(bool active) {
 }
 
 void FocusGroup::traceFocus() const {
-    if (!active_ || !isRunning() || !focused_) return;
+    if (!active_ || !isTicking() || !focused_) return;
     Trace::getInstance().emit("focus", {{"name", getFocusedName()}});
 }
 
@@ -147,7 +147,7 @@ Node* FocusGroup::nearestInDirection(const Node* from, NavCommand direction) con
 }
 
 bool FocusGroup::navigate(NavCommand command) {
-    if (!active_ || !isRunning()) return false;
+    if (!active_ || !isTicking()) return false;
     if (command == NavCommand::Back) {
         if (!backHandler_) return false;
         // The handler may close this group's panel: keep it alive through the call.
@@ -201,7 +201,7 @@ void FocusGroup::press() {
 }
 
 bool FocusGroup::touchBegan(Touch* touch) {
-    if (!active_ || !isRunning()) return false;
+    if (!active_ || !isTicking()) return false;
     for (const Item& item : items_) {
         if (canFocus(item.node) && screenRect(item.node).containsPoint(touch->getLocation())) {
             setFocus(item.node);
@@ -225,7 +225,7 @@ void FocusGroup::onExit() {
 }
 
 void FocusGroup::draw(Renderer& renderer, const AffineTransform&) {
-    if (!active_ || !canFocus(focused_)) return;
+    if (!active_ || !isTicking() || !canFocus(focused_)) return;
     const Rect r = screenRect(focused_);
     const double phase =
         std::fmod(double(Director::getInstance().getFrameCount()), kGlowPeriod) / kGlowPeriod;

@@ -17,6 +17,9 @@ DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {
 
 DesktopApp::~DesktopApp() {
     GameSession::finish();
+    eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    hooks.toggleFullscreen = nullptr;
+    hooks.isFullscreen = nullptr;
     window_.reset();
     SDL_Quit();
 }
@@ -43,6 +46,9 @@ bool DesktopApp::setUp() {
         return false;
     }
     window_->setIcon("Gullible_icon.png");
+    eng::GameHooks& hooks = eng::GameHooks::getInstance();
+    hooks.toggleFullscreen = [this] { window_->toggleFullscreen(); };
+    hooks.isFullscreen = [this] { return window_->isFullscreen(); };
     return true;
 }
 

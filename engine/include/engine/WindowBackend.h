@@ -23,6 +23,7 @@ public:
     // when the event was one of these and needs nothing more.
     bool handleEvent(const SDL_Event& event);
     void toggleFullscreen();
+    bool isFullscreen() const;
     // The window's icon from an image resource; a missing one is logged and the system's stays.
     void setIcon(const std::string& imageName);
     void present() override;

@@ -105,6 +105,10 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
     return event.type == SDL_KEYUP && (event.key.keysym.sym == SDLK_F11 || event.key.keysym.sym == SDLK_F12);
 }
 
+bool WindowBackend::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void WindowBackend::toggleFullscreen() {
     if (!window_) return;
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
