@@ -72,6 +72,10 @@ void FocusGroup::addItem(Node* item, const std::string& name, ItemHandler handle
     items_.push_back({item, name, std::move(handler)});
 }
 
+void FocusGroup::setMovesLike(Node* item, Node* proxy) {
+    if (Item* entry = find(item)) entry->proxy = proxy;
+}
+
 void FocusGroup::removeAllItems() {
     items_.clear();
     focused_ = nullptr;
@@ -126,9 +130,11 @@ bool FocusGroup::canFocus(const Node* item) {
 
 Node* FocusGroup::nearestInDirection(const Node* from, NavCommand direction) const {
     const Vec2 d = directionOf(direction);
+    const bool vertical = d.y != 0;
     const Rect start = screenRect(from);
     const Vec2 origin(start.getMidX(), start.getMidY());
     Node* best = nullptr;
+    bool bestInBeam = false;
     float bestScore = 0;
     for (const Item& item : items_) {
         if (item.node == from || !canFocus(item.node)) continue;
@@ -136,10 +142,16 @@ Node* FocusGroup::nearestInDirection(const Node* from, NavCommand direction) con
         const Vec2 v(r.getMidX() - origin.x, r.getMidY() - origin.y);
         const float along = v.x * d.x + v.y * d.y;
         if (along < 1) continue;
-        // Straight ahead beats a little nearer but far to the side.
-        const float score = along + 2 * std::fabs(v.x * d.y - v.y * d.x);
-        if (!best || score < bestScore) {
+        // In the beam: it overlaps the focused item across the direction (the same column for
+        // up and down, the same row for left and right). The nearest of those wins; without any,
+        // the nearest by distance, counting a step aside twice.
+        const bool inBeam = vertical ? r.getMinX() < start.getMaxX() && r.getMaxX() > start.getMinX()
+                                     : r.getMinY() < start.getMaxY() && r.getMaxY() > start.getMinY();
+        const float aside = std::fabs(v.x * d.y - v.y * d.x);
+        const float score = inBeam ? along + aside / 4 : along + 2 * aside;
+        if (!best || (inBeam && !bestInBeam) || (inBeam == bestInBeam && score < bestScore)) {
             best = item.node;
+            bestInBeam = inBeam;
             bestScore = score;
         }
     }
@@ -183,7 +195,11 @@ void FocusGroup::move(NavCommand direction) {
         }
         return;
     }
-    if (Node* next = nearestInDirection(focused_, direction)) {
+    const Item* item = find(focused_);
+    const Node* from = item && item->proxy && canFocus(item->proxy) ? item->proxy : focused_;
+    Node* next = nearestInDirection(from, direction);
+    if (next == focused_) next = nullptr;
+    if (next) {
         setFocus(next);
         return;
     }

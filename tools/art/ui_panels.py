@@ -86,6 +86,20 @@ def pad_icon(s, x, y):
     s.add(paint(rect(x - 7.5, y - 4, 3, 8), fill=INK))
 
 
+def keyboard_icon(s, x, y):
+    s.add(stroke(paint(rect(x - 14, y - 9, 28, 18, 4), fill=WHITE)))
+    for row, dy in enumerate((-4, 1)):
+        for i in range(4 - row):
+            s.add(paint(rect(x - 10 + 6 * i + 3 * row, y + dy, 4, 3), fill=INK))
+    s.add(paint(rect(x - 6, y + 5, 12, 2), fill=INK))
+
+
+def icon_picture(icon):
+    s = Svg(32, 24)
+    icon(s, 16, 12)
+    return s
+
+
 def reset_icon(s, x, y):
     arrow(s, x, y, 24, "left", WHITE)
 
@@ -121,6 +135,8 @@ def main(outdir):
     slider_track(150, 24, 10).save(outdir, "Slider_track")
     slider_knob(26, False).save(outdir, "Slider_knob")
     slider_knob(26, True).save(outdir, "Slider_knob_pressed")
+    icon_picture(keyboard_icon).save(outdir, "Controls_icon_keyboard")
+    icon_picture(pad_icon).save(outdir, "Controls_icon_pad")
     cell(170, 40, False).save(outdir, "Controls_cell")
     cell(170, 40, True).save(outdir, "Controls_cell_pressed")
 

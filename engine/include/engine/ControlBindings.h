@@ -37,6 +37,18 @@ public:
     void bindButton(ControlAction action, int button);
     void resetToDefaults();
 
+    // The controls screen waits for the next key (or gamepad button): DesktopInput then hands
+    // that press over instead of acting on it.
+    enum class Capture { None, Key, Button };
+    void startCapture(Capture kind);
+    void cancelCapture() { startCapture(Capture::None); }
+    Capture getCapture() const { return capture_; }
+    // DesktopInput's offer of a press; true when it was taken.
+    bool offerKey(int key);
+    bool offerButton(int button);
+    // The press taken since startCapture, once (the capture then ends); nothing while none.
+    std::optional<int> takeCaptured();
+
     // Reads the bindings kept in the store; a damaged entry is logged and that action keeps
     // its default.
     void load(const UserDefault& store);
@@ -60,6 +72,8 @@ private:
     static void rebind(std::vector<int> Binding::*list, Binding* bindings, ControlAction action, int code);
 
     Binding bindings_[kActionCount];
+    Capture capture_ = Capture::None;
+    std::optional<int> captured_;
 };
 
 }  // namespace eng

@@ -29,6 +29,9 @@ public:
     // Items are not retained: they belong to the screen, which outlives its group.
     void addItem(Node* item, const std::string& name, ItemHandler handler = nullptr);
     void removeAllItems();
+    // Moves from item go as they would from proxy: a slider beside a switch leaves its row
+    // the way the switch does.
+    void setMovesLike(Node* item, Node* proxy);
     // Focuses one of the group's items; null, or an item not in the group, clears the focus.
     void setFocus(Node* item);
     // False, and no change, when no item has that name.
@@ -69,8 +72,12 @@ private:
         Node* node;
         std::string name;
         ItemHandler handler;
+        Node* proxy = nullptr;
     };
     const Item* find(const Node* node) const;
+    Item* find(const Node* node) {
+        return const_cast<Item*>(static_cast<const FocusGroup*>(this)->find(node));
+    }
     // Moves the focus in a direction; stays when nothing lies that way.
     void move(NavCommand direction);
     void press();

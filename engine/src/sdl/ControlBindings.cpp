@@ -147,6 +147,30 @@ void ControlBindings::bindButton(ControlAction action, int button) {
     rebind(&Binding::buttons, bindings_, action, button);
 }
 
+void ControlBindings::startCapture(Capture kind) {
+    capture_ = kind;
+    captured_.reset();
+}
+
+bool ControlBindings::offerKey(int key) {
+    if (capture_ != Capture::Key || captured_) return false;
+    captured_ = key;
+    return true;
+}
+
+bool ControlBindings::offerButton(int button) {
+    if (capture_ != Capture::Button || captured_) return false;
+    captured_ = button;
+    return true;
+}
+
+std::optional<int> ControlBindings::takeCaptured() {
+    if (!captured_) return std::nullopt;
+    const std::optional<int> code = captured_;
+    cancelCapture();
+    return code;
+}
+
 void ControlBindings::resetToDefaults() {
     for (ControlAction action : kActions) {
         bindings_[static_cast<int>(action)] = {defaultsOf(action).keys, defaultsOf(action).buttons};

@@ -197,7 +197,9 @@ void DesktopInput::handleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool down = event.type == SDL_KEYDOWN;
-    const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfKey(key);
+    ControlBindings& bindings = ControlBindings::getInstance();
+    if (down && bindings.offerKey(key)) return;
+    const std::optional<ControlAction> action = bindings.actionOfKey(key);
     const std::optional<PadButton> spot = action ? spotOf(*action) : std::nullopt;
     if (spot) {
         const int source = keySource(key);
@@ -221,6 +223,7 @@ int DesktopInput::keySource(int key) {
 void DesktopInput::handleGamepadButton(const SDL_Event& event) {
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
     const int button = event.cbutton.button;
+    if (down && ControlBindings::getInstance().offerButton(button)) return;
     const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfButton(button);
     const std::optional<PadButton> spot = action ? spotOf(*action) : std::nullopt;
     if (spot) {
