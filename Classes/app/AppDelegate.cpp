@@ -15,6 +15,7 @@
 #include "menus/ScreenShortcuts.h"
 #include "menus/StageStartupCGScene.h"
 #include "menus/StartupScene.h"
+#include "stage/PlatformStageScene.h"
 #include "stage/StageProbe.h"
 
 namespace {
@@ -93,14 +94,24 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+namespace {
+// The stage being played, if the running scene is one.
+PlatformStageScene* runningStage() {
+    return dynamic_cast<PlatformStageScene*>(eng::Director::getInstance().getRunningScene());
+}
+}  // namespace
+
 void AppDelegate::applicationDidEnterBackground() {
+    // A stage waits behind its pause panel, so coming back shows the panel, not the action.
+    if (PlatformStageScene* stage = runningStage()) stage->pauseGame();
     eng::Director::getInstance().stopAnimation();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance().startAnimation();
-    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    PlatformStageScene* stage = runningStage();
+    if (!stage || !stage->isGamePaused()) eng::AudioEngine::getInstance().resumeBackgroundMusic();
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Home);
 }
 

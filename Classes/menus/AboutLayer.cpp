@@ -3,6 +3,7 @@
 #include "app/LocalizeManager.h"
 #include "engine/Director.h"
 #include "engine/Language.h"
+#include "engine/FocusGroup.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -50,6 +51,7 @@ bool AboutLayer::init() {
     if (!back) return false;
     back->setPosition(475, 108);
     menu->addChild(back);
+    eng::FocusGroup::addTo(this, {{back, "back"}});
     setKeypadEnabled(true);
     dump_.set([this](eng::TraceFields& fields) {
         if (isRunning()) dumpState(fields);

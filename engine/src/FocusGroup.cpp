@@ -62,6 +62,16 @@ bool FocusGroup::init() {
     return Node::init();
 }
 
+FocusGroup* FocusGroup::addTo(Node* parent, std::initializer_list<std::pair<Node*, std::string>> items) {
+    FocusGroup* group = create();
+    for (const auto& [item, name] : items) {
+        group->addItem(item, name);
+        if (!group->focused_) group->focused_ = item;
+    }
+    parent->addChild(group, kZOrder);
+    return group;
+}
+
 FocusGroup::~FocusGroup() {
     TouchDispatcher::getInstance().removeNavigationListener(this);
     TouchDispatcher::getInstance().removeClaimingListener(this);

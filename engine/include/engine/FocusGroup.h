@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ class FocusGroup : public Node, public NavigationListener, public ClaimingTouchL
 public:
     ENG_CREATE(FocusGroup)
     ~FocusGroup() override;
+    // A group of these named items (null ones skipped), focused on the first, added over
+    // everything else of parent.
+    static FocusGroup* addTo(Node* parent, std::initializer_list<std::pair<Node*, std::string>> items);
+    static constexpr int kZOrder = 1000;
 
     // What an item does with a command before the group acts; true consumes it (a slider takes
     // Left and Right, an item that is no menu item takes Press).

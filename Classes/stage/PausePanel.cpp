@@ -1,0 +1,43 @@
+#include "stage/PausePanel.h"
+
+#include "engine/Director.h"
+#include "stage/PlatformStageScene.h"
+
+namespace {
+constexpr float kFirstButtonY = 318;
+constexpr float kButtonGap = 64;
+}  // namespace
+
+PausePanel* PausePanel::create(PlatformStageScene* scene) {
+    auto* panel = new PausePanel();
+    return eng::autoreleasedIfInitialized(panel, panel->initWithScene(scene));
+}
+
+bool PausePanel::initWithScene(PlatformStageScene* scene) {
+    if (!initWithImages("Pause_board.png", "Pause_lbl_title.png", "pause")) return false;
+    scene_ = scene;
+    const float x = eng::Director::getInstance().getWinSize().width / 2;
+    struct Entry {
+        const char* image;
+        const char* name;
+        void (PlatformStageScene::*action)();
+    };
+    const Entry entries[] = {{"Pause_btn_resume", "resume", &PlatformStageScene::resumeGame},
+                             {"Pause_btn_restart", "restart", &PlatformStageScene::restartFromPause},
+                             {"Pause_btn_settings", "settings", &PlatformStageScene::openSettingsFromPause},
+                             {"Pause_btn_stages", "stages", &PlatformStageScene::leaveFromPause}};
+    float y = kFirstButtonY;
+    for (const Entry& entry : entries) {
+        const auto action = entry.action;
+        if (!addButton(entry.image, entry.name, eng::Vec2(x, y), [scene, action] { (scene->*action)(); }))
+            return false;
+        y -= kButtonGap;
+    }
+    setBackAction([scene] { scene->resumeGame(); });
+    setKeypadEnabled(true);
+    return true;
+}
+
+void PausePanel::keyBackClicked() {
+    if (!isOpen()) scene_->pauseGame();
+}
