@@ -167,7 +167,8 @@ TEST_F(FrontEndScreensTest, SwitchesShowTheStoredValues) {
             for (eng::Node* child : node->getChildren()) collect(child);
         };
         collect(layer);
-        EXPECT_EQ(shown, (std::vector<size_t>{sounds ? 0u : 1u, music ? 0u : 1u})) << sounds << music;
+        // Then the fullscreen switch, off where there is no window.
+        EXPECT_EQ(shown, (std::vector<size_t>{sounds ? 0u : 1u, music ? 0u : 1u, 1u})) << sounds << music;
         // A tap with anything but a switch as the sender stores nothing.
         layer->onSoundCallback(nullptr);
         layer->onMusicCallback(layer);

@@ -2,8 +2,8 @@
 
 #include "app/LocalizeManager.h"
 #include "engine/Director.h"
-#include "engine/Language.h"
 #include "engine/FocusGroup.h"
+#include "engine/Language.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"

@@ -47,12 +47,10 @@ bool MenuPanel::initWithImages(const char* boardImage, const char* titleImage, c
     return true;
 }
 
-eng::MenuItem* MenuPanel::addButton(const std::string& image, const std::string& name,
+eng::MenuItem* MenuPanel::addButton(const char* image, const char* pressedImage, const std::string& name,
                                     const eng::Vec2& position, std::function<void()> action) {
-    const std::string normal = image + ".png";
-    const std::string pressed = image + "_pressed.png";
-    eng::MenuItemImage* button = MenuButton::createLocalized(normal.c_str(), pressed.c_str(), this,
-                                                             menu_selector(MenuPanel::buttonCallback));
+    eng::MenuItemImage* button =
+        MenuButton::createLocalized(image, pressedImage, this, menu_selector(MenuPanel::buttonCallback));
     if (!button) return nullptr;
     button->setPosition(position);
     menu_->addChild(button);

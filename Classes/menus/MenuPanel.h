@@ -26,10 +26,10 @@ public:
     static MenuPanel* create(const char* boardImage, const char* titleImage, const std::string& kind);
     ~MenuPanel() override;
 
-    // A button of the localized pictures image and image_pressed (".png" added), at a point of
-    // the screen; name is its name for the focus. Null when a picture is missing.
-    eng::MenuItem* addButton(const std::string& image, const std::string& name, const eng::Vec2& position,
-                             std::function<void()> action);
+    // A button of the two localized pictures at a point of the screen; name is its name for the
+    // focus. Null when a picture is missing.
+    eng::MenuItem* addButton(const char* image, const char* pressedImage, const std::string& name,
+                             const eng::Vec2& position, std::function<void()> action);
     void setBackAction(std::function<void()> action);
 
     // Shows the panel with the focus on the button of that name.

@@ -100,9 +100,10 @@ void StartupLayer::openQuitQuestion() {
     if (!quitQuestion_) {
         quitQuestion_ = MenuPanel::create("Quit_board.png", "Quit_lbl_question.png", "quit");
         if (!quitQuestion_) return;
-        quitQuestion_->addButton("Quit_btn_yes", "yes", eng::Vec2(320, 215),
+        quitQuestion_->addButton("Quit_btn_yes.png", "Quit_btn_yes_pressed.png", "yes", eng::Vec2(320, 215),
                                  [] { PlatformHandler::getInstance()->exitGame(); });
-        quitQuestion_->addButton("Quit_btn_no", "no", eng::Vec2(480, 215), [this] { closeQuitQuestion(); });
+        quitQuestion_->addButton("Quit_btn_no.png", "Quit_btn_no_pressed.png", "no", eng::Vec2(480, 215),
+                                 [this] { closeQuitQuestion(); });
         quitQuestion_->setBackAction([this] { closeQuitQuestion(); });
         // Beside the title in its scene, so pausing the title leaves the question alive.
         eng::Node* host = getParent() ? getParent() : this;

@@ -19,17 +19,23 @@ bool PausePanel::initWithScene(PlatformStageScene* scene) {
     const float x = eng::Director::getInstance().getWinSize().width / 2;
     struct Entry {
         const char* image;
+        const char* pressedImage;
         const char* name;
         void (PlatformStageScene::*action)();
     };
-    const Entry entries[] = {{"Pause_btn_resume", "resume", &PlatformStageScene::resumeGame},
-                             {"Pause_btn_restart", "restart", &PlatformStageScene::restartFromPause},
-                             {"Pause_btn_settings", "settings", &PlatformStageScene::openSettingsFromPause},
-                             {"Pause_btn_stages", "stages", &PlatformStageScene::leaveFromPause}};
+    const Entry entries[] = {
+        {"Pause_btn_resume.png", "Pause_btn_resume_pressed.png", "resume", &PlatformStageScene::resumeGame},
+        {"Pause_btn_restart.png", "Pause_btn_restart_pressed.png", "restart",
+         &PlatformStageScene::restartFromPause},
+        {"Pause_btn_settings.png", "Pause_btn_settings_pressed.png", "settings",
+         &PlatformStageScene::openSettingsFromPause},
+        {"Pause_btn_stages.png", "Pause_btn_stages_pressed.png", "stages",
+         &PlatformStageScene::leaveFromPause}};
     float y = kFirstButtonY;
     for (const Entry& entry : entries) {
         const auto action = entry.action;
-        if (!addButton(entry.image, entry.name, eng::Vec2(x, y), [scene, action] { (scene->*action)(); }))
+        if (!addButton(entry.image, entry.pressedImage, entry.name, eng::Vec2(x, y),
+                       [scene, action] { (scene->*action)(); }))
             return false;
         y -= kButtonGap;
     }

@@ -61,7 +61,8 @@ bool PlatformStageScene::init() {
         if (pausePanel_)
             addChild(pausePanel_, kPanelZOrder);
         else
-            ENG_LOG_ERROR("stage %d-%d: the pause panel cannot be made; the stage plays without", world_, stage_);
+            ENG_LOG_ERROR("stage %d-%d: the pause panel cannot be made; the stage plays without", world_,
+                          stage_);
     }
     traceStageStart();
     playBGM();
@@ -169,7 +170,8 @@ void PlatformStageScene::setLifePaused(bool paused) {
 }
 
 void PlatformStageScene::pauseGame() {
-    const bool overlayShown = (restartLayer_ && restartLayer_->isShown()) || (winLayer_ && winLayer_->isShown());
+    const bool overlayShown =
+        (restartLayer_ && restartLayer_->isShown()) || (winLayer_ && winLayer_->isShown());
     if (!pausePanel_ || isGamePaused() || overlayShown) return;
     setLifePaused(true);
     eng::AudioEngine::getInstance().pauseBackgroundMusic();

@@ -180,7 +180,7 @@ bool FocusGroup::navigate(NavCommand command) {
         return true;
     }
     const Item* item = find(focused_);
-    if (item && item->handler && canFocus(item->node)) {
+    if (item && item->handler && item->node->isVisibleInTree()) {
         retain();
         const ItemHandler handler = item->handler;
         const bool consumed = handler(command);
@@ -222,8 +222,9 @@ void FocusGroup::move(NavCommand direction) {
 }
 
 void FocusGroup::press() {
+    // Also while it slides onto the screen (an overlay coming in, a page turning).
     auto* menuItem = dynamic_cast<MenuItem*>(focused_);
-    if (menuItem && canFocus(menuItem)) menuItem->activate();
+    if (menuItem && menuItem->isEnabled() && menuItem->isVisibleInTree()) menuItem->activate();
 }
 
 bool FocusGroup::touchBegan(Touch* touch) {
