@@ -47,7 +47,8 @@ public:
     // Set: the music switch calls it instead of starting or stopping the home music.
     void setMusicHandler(std::function<void(bool on)> handler) { musicHandler_ = std::move(handler); }
 
-    // A switch shows "Switch_on.png" at index 0 and "Switch_off.png" at index 1.
+    // A switch shows "Switch_on.png" at index 0 and "Switch_off.png" at index 1, in the
+    // device language's variant where there is one.
     static int fromBoolToIndex(bool on);
     static bool fromIndexToBool(int index);
 
