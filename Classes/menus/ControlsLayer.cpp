@@ -29,11 +29,22 @@ constexpr float kIconX = 20;
 constexpr float kTextShift = 14;
 constexpr float kTextSize = 16;
 
+// A key's or button's name in the player's language where it is a word ("Space", "D-pad up");
+// letters and the names printed on a pad's buttons stay as they are.
+std::string shownName(int code, bool button) {
+    const std::string name =
+        button ? eng::ControlBindings::buttonName(code) : eng::ControlBindings::keyLabel(code);
+    const std::string words = LocalizeManager::sharedInstance()->getStringByKey(
+        (std::string(button ? "control_pad_" : "control_key_") + name).c_str());
+    if (!words.empty()) return words;
+    return button ? eng::ControlBindings::buttonLabel(code) : name;
+}
+
 std::string joined(const std::vector<int>& codes, bool buttons) {
     std::string text;
     for (int code : codes) {
         if (!text.empty()) text += ", ";
-        text += buttons ? eng::ControlBindings::buttonLabel(code) : eng::ControlBindings::keyLabel(code);
+        text += shownName(code, buttons);
     }
     return text;
 }

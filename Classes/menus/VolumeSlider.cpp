@@ -16,7 +16,8 @@ const char* const kTrackImage = "Slider_track.png";
 constexpr float kTrackInset = 10;
 // A touch this far above or below the track still takes it.
 constexpr float kTouchSlack = 12;
-constexpr float kLabelGap = 14;
+// Room under the track for the value.
+constexpr float kLabelRoom = 18;
 }  // namespace
 
 VolumeSlider* VolumeSlider::create(int percent, std::function<void(int percent)> changed) {
@@ -35,10 +36,13 @@ bool VolumeSlider::initWithValue(int percent, std::function<void(int percent)> c
         return false;
     }
     eng::Sprite* track = eng::Sprite::create(kTrackImage);
-    const eng::Size size = track->getContentSize();
-    setContentSize(size);
-    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    track->setPosition(size.width / 2, size.height / 2);
+    // The value is written under the track, inside the slider's box (so the focus frame holds
+    // both); the slider's position is the track's centre.
+    const eng::Size trackSize = track->getContentSize();
+    setContentSize(eng::Size(trackSize.width, trackSize.height + kLabelRoom));
+    setAnchorPoint(eng::Vec2(0.5f, (kLabelRoom + trackSize.height / 2) / getContentSize().height));
+    track->setPosition(trackSize.width / 2, kLabelRoom + trackSize.height / 2);
+    trackY_ = kLabelRoom + trackSize.height / 2;
     addChild(track);
     knob_ = eng::Sprite::create("Slider_knob.png");
     addChild(knob_, 1);
@@ -67,9 +71,9 @@ void VolumeSlider::step(int steps) {
 void VolumeSlider::showValue() {
     const eng::Size size = getContentSize();
     const float travel = size.width - 2 * kTrackInset;
-    knob_->setPosition(kTrackInset + travel * float(percent_) / PlayerSettings::kFullVolume, size.height / 2);
+    knob_->setPosition(kTrackInset + travel * float(percent_) / PlayerSettings::kFullVolume, trackY_);
     label_->setString(std::to_string(percent_) + " %");
-    label_->setPosition(size.width / 2, -kLabelGap + 4);
+    label_->setPosition(size.width / 2, kLabelRoom / 2);
 }
 
 int VolumeSlider::percentAt(const eng::Vec2& location) const {
@@ -83,7 +87,8 @@ bool VolumeSlider::touchBegan(eng::Touch* touch) {
     if (!isTicking() || !isVisibleInTree()) return false;
     const eng::Vec2 local = convertToNodeSpace(touch->getLocation());
     const eng::Size size = getContentSize();
-    if (local.x < 0 || local.x > size.width || local.y < -kTouchSlack || local.y > size.height + kTouchSlack)
+    if (local.x < 0 || local.x > size.width || local.y < kLabelRoom - kTouchSlack ||
+        local.y > size.height + kTouchSlack)
         return false;
     dragging_ = true;
     knob_->initWithFile("Slider_knob_pressed.png");

@@ -45,4 +45,5 @@ private:
     eng::Sprite* knob_ = nullptr;  // children
     eng::LabelTTF* label_ = nullptr;
     bool dragging_ = false;
+    float trackY_ = 0;  // the track's centre in the slider's box
 };

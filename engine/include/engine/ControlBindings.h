@@ -58,6 +58,8 @@ public:
     // What a key or a button is called on screen: "Space", "Left", "A", "Start", "D-pad up".
     static std::string keyLabel(int key);
     static std::string buttonLabel(int button);
+    // A gamepad button's SDL name: "a", "start", "dpup".
+    static std::string buttonName(int button);
     // A key by its SDL name in any case ("return", "Space"); nothing for an unknown name.
     static std::optional<int> keyFromName(const std::string& name);
     // A gamepad button by its SDL name ("a", "start", "dpup"); nothing for an unknown name.

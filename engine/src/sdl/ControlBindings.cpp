@@ -207,6 +207,11 @@ std::string ControlBindings::buttonLabel(int button) {
     return name ? name : "?";
 }
 
+std::string ControlBindings::buttonName(int button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
 std::optional<int> ControlBindings::keyFromName(const std::string& name) {
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
     if (key == SDLK_UNKNOWN) return std::nullopt;
