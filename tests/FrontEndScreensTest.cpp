@@ -15,6 +15,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/Language.h"
 #include "engine/MenuItemToggle.h"
@@ -46,6 +47,8 @@ protected:
     void TearDown() override {
         eng::Director::getInstance().end();
         eng::AutoreleasePool::getInstance().drain();
+        // The settings write their volumes with labels: let fontconfig go, as the game does.
+        eng::FontLibrary::getInstance().closeAll();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::FileUtils::getInstance().setSearchPaths(saved_);
         eng::Language::clearOverride();
