@@ -44,6 +44,27 @@ bool PausePanel::initWithScene(PlatformStageScene* scene) {
     return true;
 }
 
+PausePanel::~PausePanel() {
+    eng::TouchDispatcher::getInstance().removeNavigationListener(this);
+}
+
 void PausePanel::keyBackClicked() {
     if (!isOpen()) scene_->pauseGame();
+}
+
+bool PausePanel::navigate(eng::NavCommand command) {
+    if (command != eng::NavCommand::Pause || isOpen()) return false;
+    scene_->pauseGame();
+    return scene_->isGamePaused();
+}
+
+void PausePanel::onEnter() {
+    MenuPanel::onEnter();
+    // After its own focus, so the open panel's focus is asked first.
+    eng::TouchDispatcher::getInstance().addNavigationListener(this);
+}
+
+void PausePanel::onExit() {
+    eng::TouchDispatcher::getInstance().removeNavigationListener(this);
+    MenuPanel::onExit();
 }

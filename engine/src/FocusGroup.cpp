@@ -170,7 +170,8 @@ Node* FocusGroup::nearestInDirection(const Node* from, NavCommand direction) con
 
 bool FocusGroup::navigate(NavCommand command) {
     if (!active_ || !isTicking()) return false;
-    if (command == NavCommand::Back) {
+    // A panel's back action also answers the pause keys (a second P resumes).
+    if (command == NavCommand::Back || command == NavCommand::Pause) {
         if (!backHandler_) return false;
         // The handler may close this group's panel: keep it alive through the call.
         retain();

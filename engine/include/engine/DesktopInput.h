@@ -18,7 +18,8 @@ namespace eng {
 // function button, E/Page Up the raised function spot, Esc/P the back key; on a gamepad the
 // d-pad, the left stick, A, Y, Start and Back). Every key and button also tells the screen's
 // focus where to go (NavCommand): arrows, WASD, the d-pad and the stick move it; Return,
-// Space, Z, A and the jump keys press; Backspace, B and the pause keys go back. Pads may
+// Space, Z, A and the jump keys press; Esc, Backspace, B and Back go back; P, Start and the other
+// pause keys pause. Pads may
 // come and go while the game runs.
 // Key repeat is ignored. A touch lasts at least one game step: a key tapped between two steps
 // (quicker than a frame, or while a slow frame was drawn) still presses the pad for one step,

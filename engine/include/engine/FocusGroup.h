@@ -17,8 +17,8 @@ namespace eng {
 // items) take the focus. A tap on an item moves the focus there; the tap itself still goes to
 // the item's menu. Of the groups that run, are active and are not paused (a panel over their
 // screen pauses it), the newest gets the commands and
-// consumes them all, so a panel over a screen keeps them for itself; Back it consumes only
-// with a back handler, otherwise the back key goes on to the layers. Every change of the
+// consumes them all, so a panel over a screen keeps them for itself; Back and Pause it consumes
+// only with a back handler, otherwise the back key goes on to the layers. Every change of the
 // focused item is traced as "focus" with the item's name.
 class FocusGroup : public Node, public NavigationListener, public ClaimingTouchListener {
 public:

@@ -56,8 +56,9 @@ public:
     virtual void keyBackClicked() = 0;
 };
 
-// What the keyboard and a gamepad tell a screen's focus: move it, press what it is on, go back.
-enum class NavCommand { Up, Down, Left, Right, Press, Back };
+// What the keyboard and a gamepad tell a screen's focus: move it, press what it is on, go back,
+// pause (a stage's pause keys: P, the pad's Start).
+enum class NavCommand { Up, Down, Left, Right, Press, Back, Pause };
 
 class NavigationListener {
 public:

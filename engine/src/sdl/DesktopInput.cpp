@@ -29,9 +29,9 @@ std::optional<PadButton> spotOf(ControlAction action) {
     return std::nullopt;
 }
 
-// What a key tells a screen's focus. The arrows and WASD always move it, Return and Enter always
-// press, Backspace and the phone's back key always go back; besides those, the jump keys press
-// and the pause keys go back, whatever the player bound them to.
+// What a key tells a screen's focus. The arrows and WASD always move it, Return, Space and Z
+// always press, Esc, Backspace and the phone's back key always go back; besides those, the jump
+// keys press and the pause keys pause, whatever the player bound them to.
 std::optional<NavCommand> navCommandOfKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_UP:
@@ -51,6 +51,7 @@ std::optional<NavCommand> navCommandOfKey(SDL_Keycode key) {
         case SDLK_SPACE:
         case SDLK_z:
             return NavCommand::Press;
+        case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK:
             return NavCommand::Back;
@@ -59,12 +60,12 @@ std::optional<NavCommand> navCommandOfKey(SDL_Keycode key) {
     }
     const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfKey(key);
     if (action == ControlAction::Jump) return NavCommand::Press;
-    if (action == ControlAction::Pause) return NavCommand::Back;
+    if (action == ControlAction::Pause) return NavCommand::Pause;
     return std::nullopt;
 }
 
-// The same for a gamepad button: the d-pad moves, A presses, B goes back; the jump and pause
-// buttons as for keys.
+// The same for a gamepad button: the d-pad moves, A presses, B and Back go back; the jump and
+// pause buttons as for keys.
 std::optional<NavCommand> navCommandOfButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -78,13 +79,14 @@ std::optional<NavCommand> navCommandOfButton(int button) {
         case SDL_CONTROLLER_BUTTON_A:
             return NavCommand::Press;
         case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
             return NavCommand::Back;
         default:
             break;
     }
     const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfButton(button);
     if (action == ControlAction::Jump) return NavCommand::Press;
-    if (action == ControlAction::Pause) return NavCommand::Back;
+    if (action == ControlAction::Pause) return NavCommand::Pause;
     return std::nullopt;
 }
 
