@@ -9,8 +9,8 @@ namespace eng {
 class UserDefault;
 
 // What the player does in a stage with keys and gamepad buttons. Left, Right, Jump and
-// RaisedJump press the pad's home spots (PadSpots.h); Pause is the back key, which opens the
-// pause panel in a stage and goes back on the other screens.
+// RaisedJump press the pad's home spots (PadSpots.h); Pause opens and closes a stage's pause
+// panel (and closes any other panel).
 enum class ControlAction { Left, Right, Jump, RaisedJump, Pause };
 
 // Which keys (SDL key codes) and gamepad buttons (SDL game-controller buttons) do each action,
