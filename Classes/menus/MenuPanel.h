@@ -12,7 +12,6 @@ namespace eng {
 class FocusGroup;
 class MenuItem;
 class Menu;
-class Sprite;
 }  // namespace eng
 
 // A question or menu on a board over a darkened screen (the pause panel, the quit question).
@@ -36,7 +35,6 @@ public:
     void open(const std::string& focusName);
     void close();
     bool isOpen() const { return open_; }
-    eng::FocusGroup* getFocus() const { return focus_; }
 
     // Swallows the touches that reach it while open.
     bool touchBegan(eng::Touch* touch) override;

@@ -86,11 +86,6 @@ void FocusGroup::setMovesLike(Node* item, Node* proxy) {
     if (Item* entry = find(item)) entry->proxy = proxy;
 }
 
-void FocusGroup::removeAllItems() {
-    items_.clear();
-    focused_ = nullptr;
-}
-
 const FocusGroup::Item* FocusGroup::find(const Node* node) const {
     for (const Item& item : items_)
         if (item.node == node) return &item;
@@ -210,16 +205,7 @@ void FocusGroup::move(NavCommand direction) {
     const Node* from = item && item->proxy && canFocus(item->proxy) ? item->proxy : focused_;
     Node* next = nearestInDirection(from, direction);
     if (next == focused_) next = nullptr;
-    if (next) {
-        setFocus(next);
-        return;
-    }
-    if (edgeHandler_) {
-        retain();
-        const std::function<bool(NavCommand)> handler = edgeHandler_;
-        handler(direction);
-        release();
-    }
+    if (next) setFocus(next);
 }
 
 void FocusGroup::press() {

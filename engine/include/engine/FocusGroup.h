@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -34,7 +34,6 @@ public:
     using ItemHandler = std::function<bool(NavCommand)>;
     // Items are not retained: they belong to the screen, which outlives its group.
     void addItem(Node* item, const std::string& name, ItemHandler handler = nullptr);
-    void removeAllItems();
     // Moves from item go as they would from proxy: a slider beside a switch leaves its row
     // the way the switch does.
     void setMovesLike(Node* item, Node* proxy);
@@ -48,12 +47,8 @@ public:
 
     // An inactive group lets every command pass and draws nothing.
     void setActive(bool active);
-    bool isActive() const { return active_; }
     // Back is consumed by the group and calls handler; null lets it pass again.
     void setBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
-    // Asked for a direction in which no item lies; true when it moved the focus itself (the
-    // stage selection turns its page).
-    void setEdgeHandler(std::function<bool(NavCommand)> handler) { edgeHandler_ = std::move(handler); }
 
     // The item that can be focused nearest to from in a direction, or null.
     Node* nearestInDirection(const Node* from, NavCommand direction) const;
@@ -93,7 +88,6 @@ private:
     Node* focused_ = nullptr;
     bool active_ = true;
     std::function<void()> backHandler_;
-    std::function<bool(NavCommand)> edgeHandler_;
 };
 
 }  // namespace eng
