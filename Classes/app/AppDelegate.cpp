@@ -37,7 +37,9 @@ void AppDelegate::rendererInit(int widthPixels, int heightPixels) {
     eng::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
 }
 
-AppDelegate* AppDelegate::getInstance() { return application(); }
+AppDelegate* AppDelegate::getInstance() {
+    return application();
+}
 
 void AppDelegate::shutdown() {
     delete application();
@@ -66,7 +68,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     platform->getOnlineKey();
     platform->initInterstitialAd();
 
-    // The design size (800 x 480, exact fit) and the 2D projection are the director's own.
+    // The design size (800 x 480, letterboxed into the window) and the 2D projection are the
+    // director's own.
     eng::Director& director = eng::Director::getInstance();
     director.setAnimationInterval(1.0 / 60);
     // Before the string table: the player may have chosen its language.
@@ -89,7 +92,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     int launches = store.getIntegerForKey("Launch_Count", 0);
-    store.setIntegerForKey("Launch_Count", launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
+    store.setIntegerForKey("Launch_Count",
+                           launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
     store.flush();
     return true;
 }
@@ -115,4 +119,6 @@ void AppDelegate::applicationWillEnterForeground() {
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Home);
 }
 
-AppDelegate::~AppDelegate() { eng::AudioEngine::getInstance().end(); }
+AppDelegate::~AppDelegate() {
+    eng::AudioEngine::getInstance().end();
+}

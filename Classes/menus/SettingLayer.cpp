@@ -8,12 +8,12 @@
 #include "app/LocalizeManager.h"
 #include "engine/Director.h"
 #include "engine/FocusGroup.h"
-#include "engine/GameHooks.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "engine/WindowSettings.h"
 #include "menus/ControlsLayer.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuFrame.h"
@@ -202,17 +202,13 @@ void SettingLayer::onMusicCallback(eng::Ref* sender) {
 }
 
 void SettingLayer::onFullscreenCallback(eng::Ref*) {
-    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    if (hooks.toggleFullscreen) hooks.toggleFullscreen();
+    // The same switch as F11; a window that could not switch keeps the switch where it was.
+    eng::WindowSettings::getInstance().toggleFullscreen();
     showFullscreen();
 }
 
 void SettingLayer::showFullscreen() {
-    const eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    const bool full = hooks.isFullscreen && hooks.isFullscreen();
-    fullscreenSwitch_->setSelectedIndex(fromBoolToIndex(full));
-    // Without a window there is nothing to switch.
-    fullscreenSwitch_->setEnabled(static_cast<bool>(hooks.toggleFullscreen));
+    fullscreenSwitch_->setSelectedIndex(fromBoolToIndex(eng::WindowSettings::getInstance().isFullscreen()));
 }
 
 std::string SettingLayer::languageImage(PlayerSettings::LanguageChoice choice) {

@@ -119,6 +119,10 @@ void FocusGroup::setActive(bool active) {
     if (active) traceFocus();
 }
 
+bool FocusGroup::takesCommands() const {
+    return active_ && isTicking() && isVisibleInTree();
+}
+
 void FocusGroup::traceFocus() const {
     if (!active_ || !isTicking() || !focused_) return;
     Trace::getInstance().emit("focus", {{"name", getFocusedName()}});
@@ -164,7 +168,7 @@ Node* FocusGroup::nearestInDirection(const Node* from, NavCommand direction) con
 }
 
 bool FocusGroup::navigate(NavCommand command) {
-    if (!active_ || !isTicking()) return false;
+    if (!takesCommands()) return false;
     // A panel's back action also answers the pause keys (a second P resumes).
     if (command == NavCommand::Back || command == NavCommand::Pause) {
         if (!backHandler_) return false;
@@ -215,7 +219,7 @@ void FocusGroup::press() {
 }
 
 bool FocusGroup::touchBegan(Touch* touch) {
-    if (!active_ || !isTicking()) return false;
+    if (!takesCommands()) return false;
     for (const Item& item : items_) {
         if (canFocus(item.node) && screenRect(item.node).containsPoint(touch->getLocation())) {
             setFocus(item.node);
@@ -239,7 +243,7 @@ void FocusGroup::onExit() {
 }
 
 void FocusGroup::draw(Renderer& renderer, const AffineTransform&) {
-    if (!active_ || !isTicking() || !canFocus(focused_)) return;
+    if (!takesCommands() || !canFocus(focused_)) return;
     const Rect r = screenRect(focused_);
     const double phase =
         std::fmod(double(Director::getInstance().getFrameCount()), kGlowPeriod) / kGlowPeriod;

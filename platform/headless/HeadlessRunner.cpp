@@ -111,13 +111,6 @@ bool HeadlessRunner::setUp() {
     });
 
     GameSession::configure(options_);
-    // No window to switch: the switch is remembered and traced, as the window would show it.
-    eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    hooks.toggleFullscreen = [this] {
-        fullscreen_ = !fullscreen_;
-        eng::Trace::getInstance().emit("window", {{"fullscreen", fullscreen_}});
-    };
-    hooks.isFullscreen = [this] { return fullscreen_; };
     eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
     backend_ = std::make_unique<eng::HeadlessBackend>();
     if (!backend_->isReady()) {
@@ -131,8 +124,6 @@ void HeadlessRunner::tearDown() {
     eng::Trace& trace = eng::Trace::getInstance();
     if (observerId_ == 0) return;
     GameSession::finish();
-    eng::GameHooks::getInstance().toggleFullscreen = nullptr;
-    eng::GameHooks::getInstance().isFullscreen = nullptr;
     eng::Director::getInstance().setSceneEnteredCallback(nullptr);
     backend_.reset();
     eng::setLogSink(nullptr);

@@ -78,5 +78,4 @@ private:
     int observerId_ = 0;
     int dumpProviderId_ = 0;
     bool loggingToTrace_ = false;
-    bool fullscreen_ = false;
 };

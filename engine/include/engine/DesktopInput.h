@@ -12,15 +12,15 @@ typedef struct _SDL_GameController SDL_GameController;
 namespace eng {
 
 // Turns desktop input into touches for the TouchDispatcher, so the game only ever sees
-// thumbs. The mouse is one touch; touch-screen fingers are touches; keys and gamepad
-// buttons press the pad's fixed home spots (PadSpots.h), each with a touch of its own, as
-// ControlBindings binds them (by default Left/A and Right/D the arrows, Space/Up/W/Z the
-// function button, E/Page Up the raised function spot, Esc/P the back key; on a gamepad the
-// d-pad, the left stick, A, Y, Start and Back). Every key and button also tells the screen's
-// focus where to go (NavCommand): arrows, WASD, the d-pad and the stick move it; Return,
-// Space, Z, A and the jump keys press; Esc, Backspace, B and Back go back; P, Start and the other
-// pause keys pause. Pads may
-// come and go while the game runs.
+// thumbs. The mouse is one touch; touch-screen fingers are touches, both mapped through the
+// window's letterbox: a press on a bar beside the picture is no touch, and a touch dragged onto
+// a bar stays at the picture's edge. Keys and gamepad buttons press the pad's fixed home spots
+// (PadSpots.h), each with a touch of its own, as ControlBindings binds them (by default Left/A
+// and Right/D the arrows, Space/Up/W/Z the function button, E/Page Up the raised function spot;
+// on a gamepad the d-pad, the left stick, A and Y). Every key and button also tells the screen's
+// focus where to go (NavCommand): arrows, WASD, the d-pad and the stick move it; Return, Space,
+// Z, A and the jump keys press; Esc, Backspace, B and Back go back; P, Start and the other pause
+// keys pause. Pads may come and go while the game runs.
 // Key repeat is ignored. A touch lasts at least one game step: a key tapped between two steps
 // (quicker than a frame, or while a slow frame was drawn) still presses the pad for one step,
 // since the game reads what is held once a step. Losing window focus ends (not cancels) every

@@ -15,8 +15,8 @@ namespace eng {
 // item; a direction moves it to the nearest item that way, Press presses it (a menu item is
 // activated as by a tap). Only items that can be seen, lie on the screen and are enabled (menu
 // items) take the focus. A tap on an item moves the focus there; the tap itself still goes to
-// the item's menu. Of the groups that run, are active and are not paused (a panel over their
-// screen pauses it), the newest gets the commands and
+// the item's menu. Of the groups that run, are active, are not paused (a panel over their
+// screen pauses it) and are not hidden (with the menu they sit in), the newest gets the commands and
 // consumes them all, so a panel over a screen keeps them for itself; Back and Pause it consumes
 // only with a back handler, otherwise the back key goes on to the layers. Every change of the
 // focused item is traced as "focus" with the item's name.
@@ -83,6 +83,8 @@ private:
     void move(NavCommand direction);
     void press();
     void traceFocus() const;
+    // Active, running, not paused and not hidden.
+    bool takesCommands() const;
 
     std::vector<Item> items_;
     Node* focused_ = nullptr;

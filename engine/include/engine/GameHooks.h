@@ -32,10 +32,6 @@ struct GameHooks {
     // Hosts stop and restart the frame loop themselves when these are not set.
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
-    // The window's fullscreen switch (F11), for the settings screen; unset where there is no
-    // window to switch.
-    std::function<void()> toggleFullscreen;
-    std::function<bool()> isFullscreen;
     // The program is about to end: last chance to shut services down.
     std::function<void()> shutdown;
 };
