@@ -12,7 +12,8 @@ and the window they make, then each script's tightest jump and tightest other in
 form moves each jump over every frame from the start to the win and fails unless every run ends
 in a win or a death: a hero who is left hanging shows up as neither.
 
-A run wins when the trace holds a win with no death before it. Expectations, dumps and shots of
+A run wins when the trace holds a win with no death before it (any win, for a route that dies
+on purpose). Expectations, dumps and shots of
 the script are left out; the runs stop at the first win or death.
 """
 
@@ -48,11 +49,12 @@ class Script:
         if lines and lines[0].startswith("#!"):
             self.options = shlex.split(lines[0][2:])
         self.stores = [line for line in lines if line.split()[:1] == ["store"]]
-        self.commands = []  # (line number, words)
+        self.commands = []  # (line number, words, the line as written)
         for number, line in enumerate(lines, 1):
-            words = shlex.split(line.split("#", 1)[0]) if not line.startswith("#") else []
+            text = line.strip()
+            words = text.split()
             if words and words[0] in INPUTS | {"wait", "expect", "expect-not", "dump", "shot", "mark"}:
-                self.commands.append((number, words))
+                self.commands.append((number, words, text))
         self.frames, self.end = self._time_inputs()
         self.groups = self._group_inputs()
 
@@ -61,22 +63,24 @@ class Script:
         (relative to the script's start) and the frame the script ended on."""
         lines = self.stores + ["dump"]
         ours = [True]  # whether each dump of the run is one of ours
-        for _, words in self.commands:
+        for _, words, text in self.commands:
             if words[0] in INPUTS:
                 lines.append("dump")
                 ours.append(True)
             if words[0] == "dump":
                 ours.append(False)
             if words[0] != "shot":
-                lines.append(shlex.join(words))
+                lines.append(text)
         lines.append("dump")
         ours.append(True)
         events, _ = self.runner.play(self.options, lines)
+        # Some routes die on purpose (a body to stand on); a run of theirs only stops at a win.
+        self.deaths = sum(1 for event in events if event.get("ev") == "dead")
         dumps = [event["frame"] for event in events if event.get("ev") == "dump"]
         if len(dumps) != len(ours):
             raise RuntimeError(f"{self.path}: the script does not run to its end as it stands")
         dumps = [frame for frame, mine in zip(dumps, ours) if mine]
-        inputs = [number for number, words in self.commands if words[0] in INPUTS]
+        inputs = [number for number, words, _ in self.commands if words[0] in INPUTS]
         start = dumps[0]
         frames = {number: frame - start for number, frame in zip(inputs, dumps[1:-1])}
         return frames, dumps[-1] - start
@@ -86,7 +90,7 @@ class Script:
         groups = []
         open_jumps = {}
         open_touches = {}
-        for number, words in self.commands:
+        for number, words, _ in self.commands:
             if words[0] not in INPUTS:
                 continue
             verb, argument = words[0], (words[1] if len(words) > 1 else "")
@@ -110,33 +114,35 @@ class Script:
         """Script lines with the inputs of `shifted` moved by `by` frames, or None when that
         would move one before the start."""
         timed = []
-        for order, (number, words) in enumerate(self.commands):
+        for order, (number, words, text) in enumerate(self.commands):
             if number not in self.frames:
                 continue
             frame = self.frames[number] + (by if number in shifted else 0)
             if frame < 0:
                 return None
-            timed.append((frame, order, words))
+            timed.append((frame, order, words, text))
         timed.sort()
         lines = list(self.stores)
         now = 0
-        for frame, _, words in timed:
-            lines += wait_lines(frame - now)
+        stop_on_death = self.deaths == 0
+        for frame, _, words, text in timed:
+            lines += wait_lines(frame - now, stop_on_death)
             now = max(now, frame)
-            lines.append(shlex.join(words))
+            lines.append(text)
             if words[0] == "tap":
                 now += 1
-        lines += wait_lines(max(self.end, now) + EXTRA_FRAMES - now)
+        lines += wait_lines(max(self.end, now) + EXTRA_FRAMES - now, stop_on_death)
         return lines
 
 
-def wait_lines(frames):
-    """Waits of `frames` frames in all, each followed by a check that stops a run whose life
-    has ended."""
+def wait_lines(frames, stop_on_death):
+    """Waits of `frames` frames in all, each followed by a check that stops a run once it has
+    won (or died, when the route never dies)."""
+    checks = ["expect-not dead", "expect-not win"] if stop_on_death else ["expect-not win"]
     lines = []
     while frames > 0:
         step = min(frames, CHECK_FRAMES)
-        lines += [f"wait {step / FPS:.6f}", "expect-not dead", "expect-not win"]
+        lines += [f"wait {step / FPS:.6f}"] + checks
         frames -= step
     return lines
 
@@ -166,10 +172,13 @@ class Runner:
             return events, status
 
     def outcome(self, script, lines):
-        """'win', 'dead', 'hanging' (neither) or 'error' (the runner could not play it)."""
+        """'win', 'dead', 'hanging' (neither) or 'error' (the runner could not play it). A route
+        that dies on purpose wins with any win."""
         events, status = self.play(script.options, lines)
         if status > 1:
             return "error"
+        if script.deaths and any(event.get("ev") == "win" for event in events):
+            return "win"
         for event in events:
             if event.get("ev") == "dead":
                 return "dead"
@@ -279,10 +288,13 @@ def main():
     parser.add_argument("--markdown", action="store_true", help="print the summary as a markdown table")
     args = parser.parse_args()
     runner = Runner(args.gullible)
-    try:
-        scripts = [Script(path, runner) for path in args.scripts]
-    except (OSError, RuntimeError) as error:
-        print(error, file=sys.stderr)
+    scripts = []
+    for path in args.scripts:
+        try:
+            scripts.append(Script(path, runner))
+        except (OSError, RuntimeError) as error:
+            print(error, file=sys.stderr)
+    if len(scripts) < len(args.scripts):
         return 2
     if args.sweep:
         return max(sweep(runner, script, args.jobs) for script in scripts)
