@@ -82,6 +82,7 @@ class Script:
         dumps = [frame for frame, mine in zip(dumps, ours) if mine]
         inputs = [number for number, words, _ in self.commands if words[0] in INPUTS]
         start = dumps[0]
+        self.start = start
         frames = {number: frame - start for number, frame in zip(inputs, dumps[1:-1])}
         return frames, dumps[-1] - start
 
@@ -111,11 +112,11 @@ class Script:
         return groups
 
     def timeline(self, shifted=(), by=0):
-        """Script lines with the inputs of `shifted` moved by `by` frames, or None when that
-        would move one before the start."""
+        """Script lines with the inputs of `shifted` moved by `by` frames (left out when `by`
+        is None), or None when that would move one before the start."""
         timed = []
         for order, (number, words, text) in enumerate(self.commands):
-            if number not in self.frames:
+            if number not in self.frames or (by is None and number in shifted):
                 continue
             frame = self.frames[number] + (by if number in shifted else 0)
             if frame < 0:
@@ -125,7 +126,14 @@ class Script:
         lines = list(self.stores)
         now = 0
         stop_on_death = self.deaths == 0
+        held = {}  # button -> how many of the inputs hold it
         for frame, _, words, text in timed:
+            if words[0] in ("press", "release"):
+                # A moved jump that overlaps another holds the button as long as either does.
+                count = held.get(words[1], 0)
+                held[words[1]] = count + 1 if words[0] == "press" else count - 1
+                if (words[0] == "press") != (count == 0) or (words[0] == "release" and count != 1):
+                    continue
             lines += wait_lines(frame - now, stop_on_death)
             now = max(now, frame)
             lines.append(text)
@@ -174,17 +182,19 @@ class Runner:
     def outcome(self, script, lines):
         """'win', 'dead', 'hanging' (neither) or 'error' (the runner could not play it). A route
         that dies on purpose wins with any win."""
+        return self.ending(script, lines)[0]
+
+    def ending(self, script, lines):
+        """The outcome and the frame it was decided on, counted from the script's start."""
         events, status = self.play(script.options, lines)
         if status > 1:
-            return "error"
-        if script.deaths and any(event.get("ev") == "win" for event in events):
-            return "win"
+            return "error", None
+        if script.deaths:
+            events = [event for event in events if event.get("ev") == "win"]
         for event in events:
-            if event.get("ev") == "dead":
-                return "dead"
-            if event.get("ev") == "win":
-                return "win"
-        return "hanging"
+            if event.get("ev") in ("dead", "win"):
+                return event["ev"], event["frame"] - script.start
+        return "hanging", None
 
 
 def window(runner, script, group, reach):
@@ -253,26 +263,34 @@ def slack(runner, scripts, reach, jobs, markdown):
 
 
 def sweep(runner, script, jobs):
-    """Every jump over every frame up to the script's end; 0 when each run wins or dies."""
+    """Every jump over every frame up to the script's end; 0 when each run wins or dies.
+
+    A jump pressed after the life has ended without it changes nothing, so those frames take
+    the outcome of the run that leaves the jump out."""
     jumps = [group for group in script.groups if group[1] == "jump"]
     bad = 0
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for label, _, numbers in jumps:
             first = script.frames[numbers[0]]
+            without, ended = runner.ending(script, script.timeline(numbers, None))
+            last = script.end if ended is None else min(script.end, ended + 1)
             runs = {}
-            for frame in range(0, script.end + 1):
+            for frame in range(0, last + 1):
                 lines = script.timeline(numbers, frame - first)
                 if lines is not None:
                     runs[frame] = pool.submit(runner.outcome, script, lines)
-            counts = {}
+            counts = {without: script.end - last} if last < script.end else {}
             for frame, run in runs.items():
                 result = run.result()
                 counts[result] = counts.get(result, 0) + 1
+            for result in counts:
                 if result not in ("win", "dead"):
-                    bad += 1
-                    print(f"  {label} pressed on frame {frame}: {result}")
+                    bad += counts[result]
+            for frame, run in runs.items():
+                if run.result() not in ("win", "dead"):
+                    print(f"  {label} pressed on frame {frame}: {run.result()}")
             summary = ", ".join(f"{count} {name}" for name, count in sorted(counts.items()))
-            print(f"{label} over frames 0..{script.end}: {summary}")
+            print(f"{label} over frames 0..{script.end}: {summary} (left out: {without} on frame {ended})")
     if bad:
         print(f"{bad} runs ended in neither a win nor a death")
     return 1 if bad else 0
