@@ -60,9 +60,12 @@ void PlayerWithPlatformContactListener::PreSolve(b2Contact* contact, const b2Man
     Player* player = heroIn(contact, heroIsA);
     if (!player) return;
     const b2Vec2 normal = orientedNormal(contact, heroIsA);
-    // Boxes have friction 100 so that what stands on them goes along with them; on anything
-    // else, or under a walker whose speed is set every frame, it would only drag.
-    if (normal.y < kGroundNormalY && !player->isWalking()) {
+    // Boxes have friction 100 so that what stands on them goes along with them. On a wall or
+    // a ceiling it would only hold him, and under a walker on level ground, whose speed is set
+    // every frame, only drag; a foot caught on a ledge's corner keeps it and climbs over.
+    const bool underFeet = normal.y < kGroundNormalY;
+    const bool level = normal.y < kLevelNormalY;
+    if (underFeet && !(level && player->isWalking())) {
         contact->ResetFriction();
     } else {
         contact->SetFriction(0);
