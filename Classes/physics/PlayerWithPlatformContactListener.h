@@ -13,10 +13,11 @@ class PlayerWithPlatformContactListener : public MyContactListener {
 public:
     ENG_CREATE(PlayerWithPlatformContactListener)
 
-    // Ground leans at most 60 degrees from level: the oriented normal's y is below this. A
-    // wall's side is never ground, so he cannot stand or jump on it.
+    // Ground leans at most 60 degrees from level (his slanted soles on a ledge's corner
+    // included): the oriented normal's y is below this. A wall's side is never ground, so he
+    // cannot stand or jump on it.
     static constexpr float kGroundNormalY = -0.5f;
-    // Level ground, as opposed to a ledge's corner under the slant of his feet.
+    // Level ground, as opposed to a ledge's corner under his slanted soles.
     static constexpr float kLevelNormalY = -0.95f;
 
     void BeginContact(b2Contact* contact) override;
