@@ -22,7 +22,13 @@ DesktopApp::~DesktopApp() {
 }
 
 int DesktopApp::run() {
-    if (!setUp() || !GameSession::launch(options_)) return 2;
+    if (!setUp()) return 2;
+    if (!GameSession::launch(options_)) {
+        // The terminal may be nowhere to be seen: a player who started us from a menu is told too.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gullible", GameSession::launchFailure().c_str(),
+                                 window_->getWindow());
+        return 2;
+    }
     loop();
     if (profile_) std::fputs(profile_->report().c_str(), stderr);
     return 0;
