@@ -23,7 +23,8 @@ public:
     static FontLibrary& getInstance();
 
     // The face for family that can show every character of utf8Text; fontconfig's nearest
-    // match for the family otherwise. Empty file when no font is installed at all.
+    // match for the family otherwise. Empty file when no font is installed at all (said once,
+    // naming the families and folders tried).
     Face findFace(const std::string& family, const std::string& utf8Text = std::string());
     // The font of face at size pixels, opened once and kept. Null (logged once) on failure.
     TTF_Font* openFont(const Face& face, int size);
@@ -40,6 +41,7 @@ private:
     // The characters of every face matched so far.
     std::map<Face, _FcCharSet*> charsets_;
     std::map<std::tuple<Face, int>, TTF_Font*> fonts_;
+    bool missingReported_ = false;
 };
 
 }  // namespace eng

@@ -30,6 +30,24 @@ std::vector<FcChar32> codePoints(const std::string& text) {
     return points;
 }
 
+// The families a matched pattern asked for: the one named first, then fontconfig's stand-ins.
+std::string familiesTried(FcPattern* pattern) {
+    std::string names;
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        names += std::string(names.empty() ? "\"" : ", \"") + reinterpret_cast<const char*>(family) + "\"";
+    return names;
+}
+
+std::string fontFolders() {
+    std::string folders;
+    FcStrList* list = FcConfigGetFontDirs(nullptr);
+    while (FcChar8* folder = list ? FcStrListNext(list) : nullptr)
+        folders += (folders.empty() ? "" : ", ") + std::string(reinterpret_cast<const char*>(folder));
+    if (list) FcStrListDone(list);
+    return folders.empty() ? "none" : folders;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::getInstance() {
@@ -74,8 +92,13 @@ FontLibrary::Face FontLibrary::matchFace(const std::string& family, const std::s
     }
     if (match) FcPatternDestroy(match);
     if (wanted) FcCharSetDestroy(wanted);
+    // With no font for one family there is none for the others either: said once.
+    if (face.file.empty() && !missingReported_) {
+        missingReported_ = true;
+        ENG_LOG_ERROR("no font found: tried %s in the font folders %s; text is not drawn",
+                      familiesTried(pattern).c_str(), fontFolders().c_str());
+    }
     FcPatternDestroy(pattern);
-    if (face.file.empty()) ENG_LOG_ERROR("no font found for \"%s\"", family.c_str());
     return face;
 }
 
@@ -96,7 +119,9 @@ TTF_Font* FontLibrary::openFont(const Face& face, int size) {
         ENG_LOG_ERROR("text rendering unavailable: %s", TTF_GetError());
         return fonts_[key] = nullptr;
     }
-    TTF_Font* font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+    // No face at all has been reported already, when it was looked for.
+    if (face.file.empty()) return fonts_[key] = nullptr;
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
     if (!font) ENG_LOG_ERROR("font \"%s\" at %d not opened: %s", face.file.c_str(), size, TTF_GetError());
     return fonts_[key] = font;
 }
