@@ -1,5 +1,7 @@
 #include "engine/AudioEngine.h"
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/Log.h"
@@ -18,15 +20,23 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     preloaded_.clear();
     music_.clear();
     musicPaused_ = false;
+    applyVolumes();
 }
 
 void AudioEngine::handOver(std::unique_ptr<AudioBackend> backend) {
     if (!backend) return;
     backend_ = std::move(backend);
+    applyVolumes();
     for (const std::string& name : preloaded_) backend_->preloadEffect(name, resolve(name));
     if (music_.empty()) return;
     backend_->playBackgroundMusic(music_, resolve(music_), musicLoops_);
     if (musicPaused_) backend_->pauseBackgroundMusic();
+}
+
+void AudioEngine::applyVolumes() {
+    // A backend starts at full volume.
+    if (musicVolume_ != kFullVolume) backend_->setMusicVolume(musicVolume_);
+    if (effectsVolume_ != kFullVolume) backend_->setEffectsVolume(effectsVolume_);
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {
@@ -62,6 +72,16 @@ void AudioEngine::pauseBackgroundMusic() {
 void AudioEngine::resumeBackgroundMusic() {
     musicPaused_ = false;
     backend_->resumeBackgroundMusic();
+}
+
+void AudioEngine::setMusicVolume(int percent) {
+    musicVolume_ = std::clamp(percent, 0, kFullVolume);
+    backend_->setMusicVolume(musicVolume_);
+}
+
+void AudioEngine::setEffectsVolume(int percent) {
+    effectsVolume_ = std::clamp(percent, 0, kFullVolume);
+    backend_->setEffectsVolume(effectsVolume_);
 }
 
 void AudioEngine::end() {

@@ -53,6 +53,10 @@ public:
     void stopBackgroundMusic() override { heard_.push_back("stop music"); }
     void pauseBackgroundMusic() override { heard_.push_back("pause music"); }
     void resumeBackgroundMusic() override { heard_.push_back("resume music"); }
+    void setMusicVolume(int percent) override { heard_.push_back("music volume " + std::to_string(percent)); }
+    void setEffectsVolume(int percent) override {
+        heard_.push_back("effects volume " + std::to_string(percent));
+    }
 
 private:
     std::vector<std::string>& heard_;
@@ -95,9 +99,33 @@ TEST_F(AudioEngineTest, HeadlessReportsWhatWouldPlay) {
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, first);
     EXPECT_EQ(events, (std::vector<std::string>{"sfx:Audio_jump.wav", "sfx:Audio_missing.mp3",
-                                                "sfx:Audio_missing.mp3", "bgm:Audio_bgm_1.mp3", "bgm:"}));
+                                                "sfx:Audio_missing.mp3", "bgm:Audio_bgm_1.mp3",
+                                                "music:paused", "music:resumed", "bgm:"}));
     // Each missing name once.
     EXPECT_EQ(logs_.size(), 2u);
+}
+
+TEST_F(AudioEngineTest, VolumesAreKeptWithinRangeAndReachALaterBackend) {
+    std::vector<std::string> events;
+    int id = Trace::getInstance().addObserver([&events](const std::string& ev, const TraceFields& fields) {
+        if (ev == "volume")
+            events.push_back(std::get<std::string>(fields.at(0).second) + ":" +
+                             std::to_string(std::get<long long>(fields.at(1).second)));
+    });
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+    audio.setMusicVolume(150);
+    audio.setEffectsVolume(-5);
+    EXPECT_EQ(audio.getMusicVolume(), 100);
+    EXPECT_EQ(audio.getEffectsVolume(), 0);
+    audio.setMusicVolume(40);
+    // A new backend (the mixer opened later) starts with the volumes set before.
+    audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+    Trace::getInstance().removeObserver(id);
+    audio.setMusicVolume(100);
+    audio.setEffectsVolume(100);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"music:100", "effects:0", "music:40", "music:40", "effects:0"}));
 }
 
 TEST_F(AudioEngineTest, MixerPlaysStopsAndKeepsMusicLoaded) {
@@ -185,6 +213,12 @@ TEST_F(AudioEngineTest, AHandedOverBackendPicksUpPreloadsAndMusic) {
              a.playEffect("Audio_jump.wav");
          },
          {"preload Audio_broken.mp3", "preload Audio_jump.wav"}},
+        {"music turned down, music playing",
+         [](AudioEngine& a) {
+             a.setMusicVolume(40);
+             a.playBackgroundMusic("Audio_jump.wav");
+         },
+         {"music volume 40", "music Audio_jump.wav looping"}},
     };
     AudioEngine& audio = AudioEngine::getInstance();
     for (const Case& c : cases) {
@@ -193,7 +227,10 @@ TEST_F(AudioEngineTest, AHandedOverBackendPicksUpPreloadsAndMusic) {
         std::vector<std::string> heard;
         audio.handOver(std::make_unique<ListeningBackend>(heard));
         EXPECT_EQ(heard, c.given) << c.what;
+        // The listener writes to heard, which ends here.
+        audio.setBackend(std::make_unique<HeadlessAudioBackend>());
     }
+    audio.setMusicVolume(100);
 }
 
 }  // namespace

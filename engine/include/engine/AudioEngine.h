@@ -18,8 +18,8 @@ public:
     // Replaces the backend; the old one is shut down. Call at start-up.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     // Replaces the backend while the game runs (the sound device, opened once the first frame
-    // is shown): the new one is given the effects preloaded so far and the music the old one
-    // was playing, paused if it was.
+    // is shown): the new one is given the volumes, the effects preloaded so far and the music
+    // the old one was playing, paused if it was.
     void handOver(std::unique_ptr<AudioBackend> backend);
     AudioBackend& getBackend() { return *backend_; }
 
@@ -33,12 +33,19 @@ public:
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
+    // 0 to 100; values outside are clamped. Kept for a backend set later.
+    void setMusicVolume(int percent);
+    void setEffectsVolume(int percent);
+    int getMusicVolume() const { return musicVolume_; }
+    int getEffectsVolume() const { return effectsVolume_; }
     // Shuts the backend down (application end); later requests are recorded silently.
     void end();
 
 private:
     AudioEngine();
     std::string resolve(const std::string& name);
+    // Gives the backend the volumes set so far.
+    void applyVolumes();
 
     std::unique_ptr<AudioBackend> backend_;
     std::set<std::string> reportedMissing_;
@@ -47,6 +54,9 @@ private:
     std::string music_;  // empty while none plays
     bool musicLoops_ = true;
     bool musicPaused_ = false;
+    static constexpr int kFullVolume = 100;
+    int musicVolume_ = kFullVolume;
+    int effectsVolume_ = kFullVolume;
 };
 
 }  // namespace eng
