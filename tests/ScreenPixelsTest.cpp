@@ -19,6 +19,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
@@ -64,6 +65,10 @@ protected:
             backend_ = std::move(headless);
             return;
         }
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's GL driver keeps memory it never frees, which the leak checker would blame on us.
+        GTEST_SKIP() << "OpenGL is not checked in a sanitizer build";
+#endif
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         auto window = std::make_unique<eng::WindowBackend>("test");
@@ -80,6 +85,8 @@ protected:
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         eng::TextureCache::getInstance().removeAllTextures();
+        // The labels' fonts, and fontconfig with them, as the game lets them go at exit.
+        eng::FontLibrary::getInstance().closeAll();
         eng::FileUtils::getInstance().setSearchPaths(saved_);
         JavaPlatform::setHost(nullptr);
         eng::setLogSink(nullptr);
