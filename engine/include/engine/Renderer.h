@@ -94,8 +94,8 @@ private:
     // the whole target under everything else left, which is then hidden.
     Color4B takeBackground();
     // Where this frame's shown quads differ from the last frame's, when the target still holds
-    // that frame and every quad there paints the same pixels clipped to it; false when the
-    // whole target must be drawn. An empty area: nothing changed.
+    // that frame, grown to hold whole every quad there that paints otherwise clipped; false
+    // when the whole target must be drawn. An empty area: nothing changed.
     bool changedArea(const Color4B& background, SDL_Rect& area) const;
     // Whether a quad drawn clipped paints what it would unclipped inside the clip.
     static bool clipSafe(const Quad& quad);

@@ -344,10 +344,20 @@ bool Renderer::changedArea(const Color4B& background, SDL_Rect& area) const {
         area = SDL_Rect{};
         return true;
     }
-    return std::all_of(showing_.begin(), showing_.end(), [&](const Quad& quad) {
-        const SDL_Rect pixels = pixelsOf(quad.box);
-        return clipSafe(quad) || !SDL_HasIntersection(&pixels, &area);
-    });
+    // A quad that paints otherwise when clipped is taken in whole, as far as the picture goes.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Quad& quad : showing_) {
+            SDL_Rect pixels = pixelsOf(quad.box), both{};
+            if (clipSafe(quad) || !SDL_IntersectRect(&pixels, &picture, &pixels) ||
+                !SDL_HasIntersection(&pixels, &area))
+                continue;
+            SDL_UnionRect(&area, &pixels, &both);
+            grown = grown || !SDL_RectEquals(&both, &area);
+            area = both;
+        }
+    }
+    return true;
 }
 
 void Renderer::fillArea(const Color4B& color, const SDL_Rect& area) {
