@@ -50,6 +50,8 @@ public:
     // Off, every quad is kept and blended as it comes: the plain path, which the frame drawn
     // with the shortcuts must match pixel for pixel.
     void setShortcuts(bool on) { shortcuts_ = on; }
+    // The next frame is drawn whole, as if the target no longer held the last one.
+    void forgetFrame() { shownKept_ = false; }
 
     SDL_Renderer* sdl() const { return sdl_; }
     // Quads drawn by the last finish(), for benchmarks and tests.
