@@ -170,6 +170,43 @@ TEST_F(OffscreenWindowTest, KeepsItsSizeAndFullscreenAcrossLaunches) {
     }
 }
 
+// Fullscreen and back: the picture is letterboxed to the restored window again, not drawn at
+// the fullscreen size and cut (a block in the design's lower-right corner stays in the
+// window's), and clicks are mapped to it the same way.
+TEST_F(OffscreenWindowTest, LeavingFullscreenFitsThePictureToTheWindowAgain) {
+    WindowBackend window("test");
+    if (!window.isReady()) GTEST_SKIP() << "no offscreen video driver";
+    SDL_SetWindowSize(window.getWindow(), 1000, 600);
+    pump(window);
+    Scene* scene = Scene::create();
+    Sprite* block = Sprite::createWithTexture(
+        HeadlessCanvas::makeTexture("test/corner", 16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF0000)));
+    block->setPosition(792, 8);  // the design's last 16 x 16 points
+    scene->addChild(block);
+    Director::getInstance().runWithScene(scene);
+    for (bool fullscreen : {true, false}) {
+        ASSERT_TRUE(WindowSettings::getInstance().setFullscreen(fullscreen));
+        pump(window);
+        window.drawFrame();
+        window.present();
+    }
+    ASSERT_EQ(sizeOf(window), Size(1000, 600));
+    EXPECT_EQ(Director::getInstance().getFrameSize(), Size(1000, 600));
+    EXPECT_EQ(Director::getInstance().convertWindowToDesign(Vec2(1000, 600)), Vec2(800, 0));
+    SDL_Renderer* renderer = SDL_GetRenderer(window.getWindow());
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    EXPECT_EQ(viewport.w, 1000);
+    EXPECT_EQ(viewport.h, 600);
+    window.drawFrame();
+    Uint32 pixel = 0;
+    const SDL_Rect corner{995, 595, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    EXPECT_EQ(pixel, 0xFFFF0000u) << std::hex << pixel;
+    Director::getInstance().end();
+    AutoreleasePool::getInstance().drain();
+}
+
 // Screenshots go where the desktop keeps pictures, as user-dirs.dirs says.
 TEST(WindowBackend, PicturesFolderComesFromUserDirs) {
     TemporaryHome temporary;

@@ -210,9 +210,11 @@ void DesktopInput::navigate(int source, NavCommand command, bool down) {
         if (down) dispatcher.queueNavigation(command);
         return;
     }
-    if (down && navigationHeld_.insert(source).second) {
+    // A second press without a let-go (SDL's own repeats never come here) moves again.
+    if (down) {
+        navigationHeld_.insert(source);
         dispatcher.queueHeldNavigation(source, command);
-    } else if (!down && navigationHeld_.erase(source)) {
+    } else if (navigationHeld_.erase(source)) {
         dispatcher.queueNavigationLetGo(source);
     }
 }
