@@ -1,8 +1,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -205,6 +211,67 @@ TEST_F(OffscreenWindowTest, LeavingFullscreenFitsThePictureToTheWindowAgain) {
     EXPECT_EQ(pixel, 0xFFFF0000u) << std::hex << pixel;
     Director::getInstance().end();
     AutoreleasePool::getInstance().drain();
+}
+
+// An X server of the test's own, with no window manager, while the object lives: Xvfb picks a
+// free display and writes its number down a pipe. Not running when Xvfb is not installed.
+class BareXServer {
+public:
+    BareXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x800x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        char number[16] = {};
+        if (pid_ && read(fds[0], number, sizeof number - 1) > 0)
+            display_ = std::string(":") + std::strtok(number, "\n");
+        close(fds[0]);
+    }
+    ~BareXServer() {
+        if (!pid_) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    // Empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// With no window manager to grant it, fullscreen is refused (logged) rather than believed: the
+// window stays as it is, the picture keeps fitting it, the kept state stays windowed, and a
+// window kept fullscreen opens in a window.
+TEST(WindowBackendOnX11, FullscreenWithoutAWindowManagerIsRefused) {
+    BareXServer server;
+    if (server.display().empty()) GTEST_SKIP() << "no Xvfb";
+    TemporaryHome home;
+    UserDefault::getInstance().setDirectory(home.path() + "/store");
+    setenv("DISPLAY", server.display().c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    for (bool keptFullscreen : {false, true}) {
+        UserDefault::getInstance().setBoolForKey("Window_Fullscreen", keptFullscreen);
+        WindowBackend window("test");
+        ASSERT_TRUE(window.isReady()) << SDL_GetError();
+        EXPECT_FALSE(WindowSettings::getInstance().isFullscreen()) << keptFullscreen;
+        EXPECT_FALSE(WindowSettings::getInstance().setFullscreen(true));
+        for (SDL_Event event; SDL_PollEvent(&event);) window.handleEvent(event);
+        EXPECT_FALSE(SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EXPECT_FALSE(WindowSettings::getInstance().isFullscreen());
+        EXPECT_EQ(Director::getInstance().getFrameSize(), Size(800, 480)) << keptFullscreen;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 // Screenshots go where the desktop keeps pictures, as user-dirs.dirs says.
