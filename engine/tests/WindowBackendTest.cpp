@@ -12,6 +12,10 @@
 #include <filesystem>
 #include <fstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "HeadlessCanvas.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -254,6 +258,11 @@ private:
 TEST(WindowBackendOnX11, FullscreenWithoutAWindowManagerIsRefused) {
     BareXServer server;
     if (server.display().empty()) GTEST_SKIP() << "no Xvfb";
+#if defined(__SANITIZE_ADDRESS__)
+    // The X and D-Bus client libraries under SDL's X11 driver keep some of what they allocate
+    // for the life of the process.
+    __lsan::ScopedDisabler systemLibrariesKeepTheirs;
+#endif
     TemporaryHome home;
     UserDefault::getInstance().setDirectory(home.path() + "/store");
     setenv("DISPLAY", server.display().c_str(), 1);
