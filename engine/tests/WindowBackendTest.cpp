@@ -24,6 +24,9 @@
 #include "engine/WindowBackend.h"
 #include "engine/WindowSettings.h"
 
+// Last: Xlib's macros (None, Bool, Status) must not reach the headers above.
+#include <X11/Xlib.h>
+
 namespace eng {
 namespace {
 
@@ -238,6 +241,11 @@ public:
         if (pid_ && read(fds[0], number, sizeof number - 1) > 0)
             display_ = std::string(":") + std::strtok(number, "\n");
         close(fds[0]);
+        // Servers started side by side (tests in parallel) may name a display before taking it.
+        for (int tries = 0; !display_.empty() && !isReachable(); ++tries) {
+            if (tries == 60) display_.clear();
+            usleep(50000);
+        }
     }
     ~BareXServer() {
         if (!pid_) return;
@@ -248,6 +256,12 @@ public:
     const std::string& display() const { return display_; }
 
 private:
+    bool isReachable() const {
+        Display* connection = XOpenDisplay(display_.c_str());
+        if (connection) XCloseDisplay(connection);
+        return connection != nullptr;
+    }
+
     pid_t pid_ = 0;
     std::string display_;
 };
