@@ -17,7 +17,7 @@ public:
     explicit WindowBackend(const std::string& title);
     ~WindowBackend() override;
 
-    bool isReady() const { return sdlRenderer_ != nullptr; }
+    bool isReady() const override { return sdlRenderer_ != nullptr; }
     // Window-level keys and events: resize (keeps the exact fit), F11 (fullscreen on and
     // off), F12 (a screenshot into the pictures folder with the next present). Returns true
     // when the event was one of these and needs nothing more.
