@@ -1,0 +1,240 @@
+// The web build in Debian's Chromium, headless, driven through the DevTools protocol: the runner
+// in the page, real touches, saves across reloads, offline play and a clean console.
+//   GULLIBLE_SITE     the built site (default build-web/game/site)
+//   GULLIBLE_DESKTOP  the desktop executable: the page's trace must equal its headless trace
+//   CHROMIUM          the browser (default: chromium on PATH)
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+import {serve} from '../../tools/web/serve.mjs';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const SITE = resolve(process.env.GULLIBLE_SITE || join(ROOT, 'build-web/game/site'));
+const SCENARIOS = join(ROOT, 'tests/scenarios');
+const WIN_1_1 = 'stage_1_1/win.txt';
+const LONG = 120_000;
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+}
+
+let browser;
+let profile;
+
+before(async () => {
+  profile = mkdtempSync(join(tmpdir(), 'gullible-chromium-'));
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--disable-quic', '--no-first-run', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+                '--autoplay-policy=no-user-gesture-required'];
+  // Chromium refuses to start as root with its sandbox; users are not root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, userDataDir: profile, args});
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(profile, {recursive: true, force: true});
+});
+
+// A page of its own (own storage) on a server of its own; every console error and uncaught
+// exception is collected.
+async function openSite() {
+  const server = await serve(SITE, 0, {'/scenarios/': SCENARIOS});
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1000, height: 600, deviceScaleFactor: 2, hasTouch: true});
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const close = async () => {
+    await context.close();
+    if (server.listening) await new Promise((done) => server.close(done));
+  };
+  return {server, page, origin, errors, close};
+}
+
+async function runScript(page, origin, script, stage) {
+  await page.goto(`${origin}/?stage=${stage}&script=/scenarios/${script}`);
+  await page.waitForFunction(() => window.gullibleStatus !== null, {timeout: LONG});
+  return page.evaluate(() => ({status: window.gullibleStatus, trace: window.gullibleTrace}));
+}
+
+async function waitForFrames(page) {
+  await page.waitForFunction(() => window.gullibleFrameTimes.length > 30, {timeout: LONG});
+}
+
+// A design point (origin bottom left, 800 x 480) in the page's CSS pixels.
+async function pagePoint(page, x, y) {
+  const box = await page.$eval('#canvas', (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  return {x: box.left + (x / 800) * box.width, y: box.top + (1 - y / 480) * box.height};
+}
+
+test('stage 1-1 is won in the page by its committed win script', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    const {status, trace} = await runScript(site.page, site.origin, WIN_1_1, '1-1');
+    assert.equal(status, 0, `runner failed: ${JSON.stringify(trace.slice(-5))}`);
+    assert.ok(trace.some((line) => line.ev === 'win'));
+    assert.ok(trace.some((line) => line.ev === 'overlay' && line.kind === 'win'));
+    if (process.env.GULLIBLE_DESKTOP) {
+      const store = mkdtempSync(join(tmpdir(), 'gullible-store-'));
+      const traceFile = join(store, 'trace.jsonl');
+      try {
+        execFileSync(process.env.GULLIBLE_DESKTOP, ['--headless', '--store', store, '--stage', '1-1', '--script',
+                                                    join(SCENARIOS, WIN_1_1), '--trace', traceFile],
+                     {cwd: store, stdio: ['ignore', 'ignore', 'inherit']});
+        const desktop = readFileSync(traceFile, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+        assert.deepEqual(trace, desktop, 'the page and the desktop runner disagree');
+      } finally {
+        rmSync(store, {recursive: true, force: true});
+      }
+    }
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+});
+
+test('a missing runner script ends with status 2; one from elsewhere is refused', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    await site.page.goto(`${site.origin}/?stage=1-1&script=/scenarios/no-such-script.txt`);
+    await site.page.waitForFunction(() => window.gullibleStatus !== null, {timeout: LONG});
+    assert.equal(await site.page.evaluate(() => window.gullibleStatus), 2);
+    await site.page.goto(`${site.origin}/?stage=1-1&script=https://example.invalid/x.txt`);
+    // Refused: the page plays the game instead of running a script from elsewhere.
+    await waitForFrames(site.page);
+    assert.equal(await site.page.evaluate(() => window.gullibleStatus), null);
+  } finally {
+    await site.close();
+  }
+});
+
+test('two fingers through the protocol: one holds right, the other jumps', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    const {page} = site;
+    await page.goto(`${site.origin}/?stage=1-1`);
+    await waitForFrames(page);
+    await new Promise((done) => setTimeout(done, 500));
+    const start = await page.evaluate(() => window.gullibleDump());
+    const cdp = await page.createCDPSession();
+    const right = await pagePoint(page, 140, 48);
+    const jump = await pagePoint(page, 718, 48);
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    const rightFinger = {...right, id: 1};
+    const jumpFinger = {...jump, id: 2};
+    await touch('touchStart', [rightFinger]);
+    await new Promise((done) => setTimeout(done, 400));
+    await touch('touchStart', [rightFinger, jumpFinger]);
+    await page.waitForFunction(() => window.gullibleDump().air === true, {timeout: 5000});
+    const jumping = await page.evaluate(() => window.gullibleDump());
+    await touch('touchEnd', [rightFinger]);
+    await new Promise((done) => setTimeout(done, 300));
+    await touch('touchEnd', []);
+    assert.ok(jumping.x > start.x, `the hero did not walk right: ${start.x} -> ${jumping.x}`);
+    assert.ok(jumping.vx > 0, 'the hero is not moving right while jumping');
+    assert.ok(jumping.y > start.y, `the hero did not leave the ground: ${start.y} -> ${jumping.y}`);
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+});
+
+test('progress made in one page load is there after a reload', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    const {page} = site;
+    const readStore = () => page.evaluate(() => {
+      const files = FS.readdir('/store').filter((name) => !name.startsWith('.'));
+      return files.map((name) => FS.readFile(`/store/${name}`, {encoding: 'utf8'})).join('\n');
+    });
+    // Entering a stage raises the saved progress to it.
+    await page.goto(`${site.origin}/?stage=2-1`);
+    await waitForFrames(page);
+    await page.waitForFunction(() => window.gullibleSavesWritten > 0, {timeout: LONG});
+    assert.match(await readStore(), /Played_To_Big/);
+    await page.reload();
+    await waitForFrames(page);
+    const saved = await readStore();
+    assert.match(saved, /Played_To_Big\D+2\b/);
+    assert.match(saved, /Launch_Count\D+2\b/);
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+});
+
+test('after its first load the page plays offline', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    const {page} = site;
+    await page.goto(`${site.origin}/`);
+    await waitForFrames(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: LONG});
+    // Offline for real: nothing answers at the address any more.
+    await new Promise((done) => site.server.close(done));
+    site.server.closeAllConnections?.();
+    await page.reload();
+    await waitForFrames(page);
+    assert.equal(await page.evaluate(() => window.gullibleStatus), null);
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+});
+
+test('letterboxed, crisp, quick to the first frame (figures and screenshots)', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    const {page} = site;
+    await page.goto(`${site.origin}/`);
+    await waitForFrames(page);
+    const box = await page.$eval('#canvas', (canvas) => {
+      const r = canvas.getBoundingClientRect();
+      return {left: r.left, top: r.top, width: r.width, height: r.height, pixels: canvas.width,
+              ratio: window.devicePixelRatio, innerWidth: window.innerWidth};
+    });
+    // 1000 x 600 CSS pixels hold the 5:3 picture whole; at a pixel ratio of 2 it has twice the pixels.
+    assert.ok(Math.abs(box.width / box.height - 800 / 480) < 0.01, JSON.stringify(box));
+    assert.ok(Math.abs(box.left - (box.innerWidth - box.width) / 2) <= 1, JSON.stringify(box));
+    assert.equal(box.pixels, Math.floor(box.width * box.ratio));
+    await page.setViewport({width: 900, height: 900, deviceScaleFactor: 1, hasTouch: true});
+    await new Promise((done) => setTimeout(done, 300));
+    const tall = await page.$eval('#canvas', (canvas) => canvas.getBoundingClientRect().toJSON());
+    assert.equal(Math.round(tall.width), 900);
+    assert.ok(tall.top > 100, 'no bars above and below in a tall window');
+    const figures = await page.evaluate(() => {
+      const times = window.gullibleFrameTimes.slice(-300).sort((a, b) => a - b);
+      return {firstFrameMs: Math.round(window.gullibleFirstFrame),
+              frameMedianMs: times[Math.floor(times.length / 2)], frameP99Ms: times[Math.floor(times.length * 0.99)]};
+    });
+    console.log(`figures: ${JSON.stringify(figures)}`);
+    if (process.env.GULLIBLE_SHOTS) {
+      await page.setViewport({width: 800, height: 480, deviceScaleFactor: 1});
+      await new Promise((done) => setTimeout(done, 1500));
+      await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-title.png')});
+      await page.goto(`${site.origin}/?stage=1-1`);
+      await waitForFrames(page);
+      await new Promise((done) => setTimeout(done, 1000));
+      await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-stage-1-1.png')});
+    }
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+});
