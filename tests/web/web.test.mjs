@@ -141,7 +141,10 @@ test('two fingers through the protocol: one holds right, the other jumps', {time
     await touch('touchStart', [rightFinger]);
     await new Promise((done) => setTimeout(done, 400));
     await touch('touchStart', [rightFinger, jumpFinger]);
-    await page.waitForFunction(() => window.gullibleDump().air === true, {timeout: 5000});
+    await page.waitForFunction((groundY) => {
+      const state = window.gullibleDump();
+      return state.air > 0 && state.y > groundY + 10;
+    }, {timeout: 5000}, start.y);
     const jumping = await page.evaluate(() => window.gullibleDump());
     await touch('touchEnd', [rightFinger]);
     await new Promise((done) => setTimeout(done, 300));
@@ -171,8 +174,9 @@ test('progress made in one page load is there after a reload', {timeout: LONG}, 
     await page.reload();
     await waitForFrames(page);
     const saved = await readStore();
-    assert.match(saved, /Played_To_Big\D+2\b/);
-    assert.match(saved, /Launch_Count\D+2\b/);
+    // One "type value key" line a key.
+    assert.match(saved, /^i 2 Played_To_Big$/m);
+    assert.match(saved, /^i 2 Launch_Count$/m);
     assert.deepEqual(site.errors, []);
   } finally {
     await site.close();
