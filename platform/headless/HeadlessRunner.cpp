@@ -180,8 +180,10 @@ bool HeadlessRunner::begin(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
     // The game ended itself ("gameExit"): like the window, no frame runs any more. What it did
     // may still be checked; anything that needs the game running did not happen.
-    const bool checksOnly = command.kind == Kind::Expect || command.kind == Kind::ExpectNot || command.kind == Kind::Mark;
-    if (GameSession::isExitRequested() && !checksOnly) return fail(command, "the game ended before this line");
+    const bool checksOnly =
+        command.kind == Kind::Expect || command.kind == Kind::ExpectNot || command.kind == Kind::Mark;
+    if (GameSession::isExitRequested() && !checksOnly)
+        return fail(command, "the game ended before this line");
     awaited_ = nullptr;
     met_ = false;
     switch (command.kind) {
@@ -207,11 +209,12 @@ bool HeadlessRunner::complete(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
     if (command.kind == Kind::Tap) eng::TouchDispatcher::getInstance().queueEnded(kTapSource, command.point);
     if (command.kind != Kind::Expect || met_) return true;
-    return fail(command, "expected " + command.pattern.describe() +
-                             (command.steps > 0
-                                  ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
-                                  : std::string()) +
-                             ", not seen");
+    return fail(command,
+                "expected " + command.pattern.describe() +
+                    (command.steps > 0
+                         ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
+                         : std::string()) +
+                    ", not seen");
 }
 
 bool HeadlessRunner::execute(const ScriptCommand& command) {

@@ -9,12 +9,9 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/FrameProfile.h"
+#include "engine/DisplayBackend.h"
 #include "engine/Trace.h"
 #include "headless/ScriptParser.h"
-
-namespace eng {
-class DisplayBackend;
-}
 
 // Runs the game without a window or sound device: the same start as the window (GameSession),
 // then the script's commands, stepping the director 1/60 s per frame back to back. Same input,
@@ -32,7 +29,8 @@ public:
     static constexpr int kExitNotStarted = 2;
 
     // Draws on display when one is given (the browser's canvas), else offscreen.
-    explicit HeadlessRunner(const CommandLine& options, std::unique_ptr<eng::DisplayBackend> display = nullptr);
+    explicit HeadlessRunner(const CommandLine& options,
+                            std::unique_ptr<eng::DisplayBackend> display = nullptr);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;

@@ -1,8 +1,8 @@
 #include "headless/ScriptParser.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -85,8 +85,8 @@ bool parseNumber(const std::string& text, double& value, std::string& error) {
 #else
     // The browser build's standard library has no floating-point from_chars: strtod, held to
     // the same digits, sign and exponent (its locale is always "C" there).
-    const bool plain = !text.empty() && text[0] != '+' &&
-                       text.find_first_not_of("0123456789.eE+-") == std::string::npos;
+    const bool plain =
+        !text.empty() && text[0] != '+' && text.find_first_not_of("0123456789.eE+-") == std::string::npos;
     char* stop = nullptr;
     value = plain ? std::strtod(text.c_str(), &stop) : 0;
     const bool whole = plain && stop == end;

@@ -11,6 +11,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
+#include "desktop/GameSession.h"
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
 #include "engine/WindowBackend.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         emscripten_set_main_loop(runnerFrame, 0, false);
         return 0;
     }
+    // The title's back key cannot close the tab: the game stays.
+    GameSession::setExitAllowed(false);
     app = std::make_unique<DesktopApp>(*options);
     if (!app->start()) {
         app.reset();
