@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "desktop/CommandLine.h"
@@ -61,6 +63,10 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--seconds", "-1"},
         {"--seconds", "x"},
         {"--seconds", "nan"},
+        {"--seconds", "86400.5"},
+        {"--seconds", "1e16"},
+        {"--seconds", "1.6e17"},
+        {"--script", "a.txt", "--trace", "a.txt"},
         {"--store"},
         {"--store", ""},
         {"--script"},
@@ -78,6 +84,29 @@ TEST(CommandLine, RefusesBadArguments) {
         EXPECT_FALSE(parseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(CommandLine, ADayIsTheLongestRun) {
+    std::string error;
+    auto options = parseArgs({"--seconds", "86400"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_DOUBLE_EQ(options->seconds.value_or(-1), 86400);
+    EXPECT_FALSE(parseArgs({"--seconds", "1e16"}, error));
+    EXPECT_EQ(error, "--seconds takes a number of seconds from 0 to 86400, not \"1e16\"");
+}
+
+TEST(CommandLine, TheTraceNeverOverwritesTheScript) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gullible-cli-same-file";
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "s.txt").string();
+    std::ofstream(script) << "wait 1\n";
+    const std::string sameByAnotherName = (dir / "." / "s.txt").string();
+    std::string error;
+    EXPECT_FALSE(parseArgs({"--script", script.c_str(), "--trace", sameByAnotherName.c_str()}, error));
+    EXPECT_EQ(error, "--trace names the script itself, which writing the trace would destroy");
+    const std::string other = (dir / "t.jsonl").string();
+    EXPECT_TRUE(parseArgs({"--script", script.c_str(), "--trace", other.c_str()}, error)) << error;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, AMapIsFoundFromTheScriptsFolder) {

@@ -81,6 +81,8 @@ TEST_F(HostTaskTextTest, OutsideTextCannotReshapeATask) {
         "01",
         "1.",
         std::string(100000, '[') + std::string(100000, ']'),
+        "{\"ids\": [\"\xe6\xb8\"]}",  // a character cut short is no UTF-8
+        "\"\xff\xfe\"",
     };
     for (const std::string& config : badConfigs) {
         PlatformHandler::getInstance()->initBannerAd(config.c_str());
@@ -93,7 +95,7 @@ TEST_F(HostTaskTextTest, OutsideTextCannotReshapeATask) {
 }
 
 TEST_F(HostTaskTextTest, BannerConfigKeepsItsBytes) {
-    const char* config = R"( {"ids": ["a\"b", "\u6e38"], "n": -1.5e3, "on": null} )";
+    const char* config = R"( {"ids": ["a\"b", "\u6e38", "游"], "n": -1.5e3, "on": null} )";
     PlatformHandler::getInstance()->initBannerAd(config);
     ASSERT_EQ(host.calls.size(), 1u);
     EXPECT_EQ(host.calls[0].second,

@@ -11,10 +11,11 @@ namespace {
 TEST(JsonReaderTest, TellsOneValueFromAnythingElse) {
     const char* values[] = {
         "0",  "-1.5e+3", " [1, {\"a\": [true, false, null]}] ", "\"\\u00e9\\ud83d\\ude00\\n\"", "{}",
-        "[]", "\"\""};
-    const char* notValues[] = {"",    " ",       "1 2",         "[1,]",          "{\"a\"}", "{a: 1}",
-                               "'x'", "\"\\x\"", "\"\\ud83d\"", "\"tab\there\"", "+1",      ".5",
-                               "1e",  "tru",     "[1]]",        "{\"a\": 1,}"};
+        "[]", "\"\"",    "\"\xe6\xb8\xb8 \xf0\x9f\x98\x80\""};
+    const char* notValues[] = {"", " ", "1 2", "[1,]", "{\"a\"}", "{a: 1}", "'x'", "\"\\x\"", "\"\\ud83d\"",
+                               "\"tab\there\"", "+1", ".5", "1e", "tru", "[1]]", "{\"a\": 1,}",
+                               // bytes that are no UTF-8: stray, cut short, overlong, a surrogate
+                               "\"\xff\"", "\"\xe6\xb8\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "[\"a\x80\"]"};
     for (const char* text : values) EXPECT_TRUE(JsonReader::isValue(text)) << text;
     for (const char* text : notValues) EXPECT_FALSE(JsonReader::isValue(text)) << text;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -147,8 +149,20 @@ TEST(ScriptParser, PatternsCompareWithTheTracesText) {
 TEST(ScriptParser, UnreadableFileIsAnError) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    EXPECT_FALSE(ScriptParser::parseFile("/nonexistent/script.txt", commands, error));
-    EXPECT_EQ(error, "/nonexistent/script.txt: cannot read the script");
+    for (const std::string path : {"/nonexistent/script.txt", "/"}) {
+        EXPECT_FALSE(ScriptParser::parseFile(path, commands, error));
+        EXPECT_EQ(error, path + ": cannot read the script");
+    }
+}
+
+TEST(ScriptParser, AnEmptyFileIsAScriptWithNoCommands) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "gullible-empty-script.txt";
+    std::ofstream(path).close();
+    std::vector<ScriptCommand> commands = parseOk("wait 1\n");
+    std::string error;
+    EXPECT_TRUE(ScriptParser::parseFile(path.string(), commands, error)) << error;
+    EXPECT_TRUE(commands.empty());
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "TempStore.h"
 #include "app/PermissionManager.h"
 #include "app/StageMap.h"
@@ -75,6 +77,24 @@ TEST(StageProgressTest, RaisesButNeverLowers) {
 TEST(StageProgressTest, EmptyStoreReadsAsTheFirstStage) {
     TempStore store;
     EXPECT_EQ(StageProgress::load(), (StageId{1, 1}));
+}
+
+TEST(StageProgressTest, NumbersBelowOneStillOpenTheFirstStage) {
+    struct Case {
+        StageId stored, read;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1, 1}},       {{1, 0}, {1, 1}},  {{0, 4}, {1, 1}},
+        {{-3, -3}, {1, 1}},     {{1, -9}, {1, 1}}, {{INT_MIN, 2}, {1, 1}},
+        {{INT_MIN, 0}, {1, 1}}, {{2, 0}, {1, 6}},  // world 1 stays open, nothing of world 2 opens
+        {{3, -1}, {2, 6}},
+    };
+    for (const Case& c : cases) {
+        TempStore store;
+        storeProgress(c.stored.world, c.stored.stage);
+        EXPECT_EQ(StageProgress::load(), c.read) << c.stored.world << "-" << c.stored.stage;
+        EXPECT_TRUE(PermissionManager::getSharedInstance()->isStageAllowed(1, 1));
+    }
 }
 
 TEST(StageMapTest, APairWithNoSceneNeverBecomesProgress) {

@@ -1,9 +1,10 @@
 """Draws every picture of a Resources folder onto one PNG, name and size under each, for review.
 
-usage: contact_sheet.py RESOURCES OUTPUT.png
+usage: contact_sheet.py RESOURCES OUTPUT.png [LANG]
 
 Pictures keep their proportions; big ones are shrunk to fit a cell, tiny ones doubled. A checker
-board behind each shows where a picture is transparent.
+board behind each shows where a picture is transparent. With LANG (zh or ja), the sheet holds the
+pictures that have a variant in that language, each shown by its variant, to review the words.
 """
 
 import base64
@@ -38,8 +39,15 @@ def cell(index, name, path, size):
             f'{w} x {h}</text>')
 
 
-def sheet(resources):
-    names = sorted((n for n in os.listdir(resources) if os.path.splitext(n)[1] in MIME), key=str.lower)
+def picture_names(resources, lang=None):
+    names = [n for n in os.listdir(resources) if os.path.splitext(n)[1] in MIME]
+    if lang:
+        names = [n for n in names if os.path.splitext(n)[0].endswith("_" + lang)]
+    return sorted(names, key=str.lower)
+
+
+def sheet(resources, lang=None):
+    names = picture_names(resources, lang)
     parts = [cell(i, n, os.path.join(resources, n), picture_size(os.path.join(resources, n)))
              for i, n in enumerate(names)]
     rows = max(1, (len(names) + COLUMNS - 1) // COLUMNS)
@@ -54,11 +62,11 @@ def sheet(resources):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     resources, output = sys.argv[1], sys.argv[2]
-    svg, count = sheet(resources)
+    svg, count = sheet(resources, sys.argv[3] if len(sys.argv) == 4 else None)
     source = output[:-4] + ".svg"
     with open(source, "w", encoding="utf-8") as f:
         f.write(svg)

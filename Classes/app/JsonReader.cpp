@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Trace.h"
+
 namespace {
 
 // Deep enough for any task text; stops hostile nesting from exhausting the stack.
@@ -61,6 +63,14 @@ public:
             unsigned char c = static_cast<unsigned char>(text_[pos_++]);
             if (c == '"') return true;
             if (c < 0x20) return false;
+            // JSON text is UTF-8: a host text with other bytes is no JSON, and is refused whole.
+            if (c >= 0x80) {
+                const size_t length = eng::Trace::utf8SequenceLength(text_, pos_ - 1);
+                if (length == 0) return false;
+                if (out) out->append(text_, pos_ - 1, length);
+                pos_ += length - 1;
+                continue;
+            }
             if (c != '\\') {
                 if (out) out->push_back(static_cast<char>(c));
                 continue;

@@ -7,7 +7,8 @@
 // answers whether a text is well formed and picks top-level string members out of an object.
 class JsonReader {
 public:
-    // True when the text is exactly one JSON value, with optional white space around it.
+    // True when the text is exactly one JSON value, with optional white space around it; a
+    // string holding bytes that are not UTF-8 makes it no value.
     static bool isValue(const std::string& text);
     // True when the text is a list of object members ("a": 1, "b": [2]) or only white space,
     // so that wrapping it in braces gives one object.

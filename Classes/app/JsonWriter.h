@@ -4,8 +4,9 @@
 
 // Writes the JSON texts of host tasks: one object, members in the order added, ", " between
 // members and ": " after names. Names and string members are escaped as JSON strings (bytes
-// that are not UTF-8 become U+FFFD, as the host would decode them anyway); texts given as JSON are
-// checked before they are inserted, so no outside text can change the shape of a task.
+// that are not UTF-8 become U+FFFD, as the host would decode them anyway); texts given as JSON
+// are checked (well formed, and UTF-8 throughout) before they are inserted, so no outside text
+// can change the shape of a task.
 class JsonWriter {
 public:
     // Tight gives {"a": 1}, Padded gives { "a": 1 } (the outer shape of a task text).

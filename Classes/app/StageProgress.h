@@ -19,6 +19,7 @@ struct StageId {
 
 class StageProgress {
 public:
+    // The stored pair; numbers below 1 read as no more than 1-1, which is always open.
     static StageId load();
     // Stores the pair when it lies beyond the stored one: both keys, then one flush, so a
     // crash can never leave a pair that was never reached. Returns whether it was raised.

@@ -1,16 +1,17 @@
 #include "menus/MenuButton.h"
 
 #include "app/LocalizeManager.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MenuItemImage.h"
+#include "engine/TextureCache.h"
 
 eng::MenuItemImage* MenuButton::create(const std::string& normalImage, const std::string& pressedImage,
                                        eng::Ref* target, eng::SEL_MENUHANDLER selector) {
-    const eng::FileUtils& files = eng::FileUtils::getInstance();
+    // Loaded, not only looked up: an unreadable picture fails the button just as a missing one.
+    eng::TextureCache& textures = eng::TextureCache::getInstance();
     for (const std::string* image : {&normalImage, &pressedImage}) {
-        if (!files.isFileExist(*image)) {
-            ENG_LOG_ERROR("menu: the button picture %s is missing", image->c_str());
+        if (!textures.addImage(*image)) {
+            ENG_LOG_ERROR("menu: the button picture %s could not be loaded", image->c_str());
             return nullptr;
         }
     }

@@ -14,7 +14,7 @@ class MenuItemImage;
 class MenuButton {
 public:
     // An item of the two pictures calling target->selector, or null (logged) when either
-    // picture is missing.
+    // picture is missing or unreadable.
     static eng::MenuItemImage* create(const std::string& normalImage, const std::string& pressedImage,
                                       eng::Ref* target, eng::SEL_MENUHANDLER selector);
     // The same, of the device language's variants of the two pictures.

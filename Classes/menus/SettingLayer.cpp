@@ -37,6 +37,12 @@ std::string shownImage(const eng::MenuItemToggle* toggle) {
     return static_cast<const eng::Sprite*>(item->getNormalImage())->getImageName();
 }
 
+// A switch state shows the same picture pressed or not: the toggle itself is the feedback.
+eng::MenuItemImage* localizedImageItem(const char* image) {
+    const std::string name = LocalizeManager::makeResourceFileName(image);
+    return eng::MenuItemImage::create(name, name, nullptr, nullptr);
+}
+
 }  // namespace
 
 bool SettingLayer::init() {
@@ -85,9 +91,7 @@ bool SettingLayer::init() {
 
 eng::MenuItemToggle* SettingLayer::createSwitch(eng::SEL_MENUHANDLER selector) {
     return eng::MenuItemToggle::create(
-        this, selector,
-        {eng::MenuItemImage::create("Switch_on.png", "Switch_on.png", nullptr, nullptr),
-         eng::MenuItemImage::create("Switch_off.png", "Switch_off.png", nullptr, nullptr)});
+        this, selector, {localizedImageItem("Switch_on.png"), localizedImageItem("Switch_off.png")});
 }
 
 int SettingLayer::fromBoolToIndex(bool on) {

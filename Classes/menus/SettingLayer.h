@@ -27,7 +27,8 @@ public:
     // Back to the title screen.
     void gobackCallback(eng::Ref* sender);
 
-    // A switch shows "Switch_on.png" at index 0 and "Switch_off.png" at index 1.
+    // A switch shows "Switch_on.png" at index 0 and "Switch_off.png" at index 1, in the
+    // device language's variant where there is one.
     static int fromBoolToIndex(bool on);
     static bool fromIndexToBool(int index);
 

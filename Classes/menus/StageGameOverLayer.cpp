@@ -56,8 +56,8 @@ bool StageGameOverLayer::init() {
     scheduleOnce(schedule_selector(StageGameOverLayer::beginHeart), kWalkSeconds);
 
     eng::MenuItemImage* button =
-        MenuButton::create("Stage_gameover_btn_normal.png", "Stage_gameover_btn_pressed.png", this,
-                           menu_selector(StageGameOverLayer::gameOver));
+        MenuButton::createLocalized("Stage_gameover_btn_normal.png", "Stage_gameover_btn_pressed.png", this,
+                                    menu_selector(StageGameOverLayer::gameOver));
     if (!button) return false;
     button->setPosition(window.width - 155, 55);
     eng::Menu* menu = eng::Menu::create({button});

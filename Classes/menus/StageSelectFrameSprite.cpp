@@ -1,5 +1,6 @@
 #include "menus/StageSelectFrameSprite.h"
 
+#include "app/LocalizeManager.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "menus/SubStageItem.h"
@@ -23,7 +24,7 @@ void StageSelectFrameSprite::addPage(eng::Ref* target, eng::SEL_MENUHANDLER call
                                      const std::string& titleImage, const std::string& logoImage) {
     const float width = getContentSize().width;
 
-    eng::Sprite* title = eng::Sprite::create(titleImage);
+    eng::Sprite* title = eng::Sprite::create(LocalizeManager::makeResourceFileName(titleImage.c_str()));
     title->setPosition(width / 2, 246);
     addChild(title, 1);
 

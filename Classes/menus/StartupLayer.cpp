@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AudioManager.h"
+#include "app/LocalizeManager.h"
 #include "app/PlatformHandler.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -50,7 +51,8 @@ bool StartupLayer::init() {
     white->setContentSize(eng::Director::getInstance().getWinSize());
     addChild(white, 0);
     eng::Sprite* frame = MenuFrame::addTo(this, "Startup_lbl_title.png");
-    eng::Sprite* saveHer = eng::Sprite::create("Startup_lbl_saveher.png");
+    eng::Sprite* saveHer =
+        eng::Sprite::create(LocalizeManager::makeResourceFileName("Startup_lbl_saveher.png"));
     saveHer->setPosition(200, 250);
     frame->addChild(saveHer, 1);
 

@@ -1,7 +1,10 @@
 #include "stage/OptionLayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "app/LocalizeManager.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
@@ -20,6 +23,20 @@ constexpr int kLabelZOrder = 10;
 const eng::Vec2 kBackPosition(35, eng::Director::kDesignHeight - 30 - 5);
 constexpr float kSpeakerOffsetX = 65;
 constexpr float kLabelRightInset = 50;
+// Room left and right of the words inside the level panel.
+constexpr float kLabelPadding = 5;
+constexpr float kLabelFontSize = 18;
+constexpr float kSmallestLabelFontSize = 12;
+
+// "Level 1-2" in English; the string table puts the words of its language around the stage.
+std::string levelText(int world, int stage) {
+    const std::string level = std::to_string(world) + "-" + std::to_string(stage);
+    std::string words = LocalizeManager::sharedInstance()->getStringByKey("stage_level");
+    const std::string slot = "{level}";
+    const size_t at = words.find(slot);
+    if (at == std::string::npos) return "Level " + level;
+    return words.replace(at, slot.size(), level);
+}
 
 }  // namespace
 
@@ -54,8 +71,15 @@ void OptionLayer::setLevelLabel(int world, int stage, float x) {
     eng::Sprite* border = eng::Sprite::create("Thumb_level_border.png");
     border->setPosition(centreX, screen.height - 11);
     addChild(border, kLabelZOrder);
-    eng::LabelTTF* label =
-        eng::LabelTTF::create("Level " + std::to_string(world) + "-" + std::to_string(stage), "Arial", 18);
+    const std::string text = levelText(world, stage);
+    eng::LabelTTF* label = eng::LabelTTF::create(text, "Arial", kLabelFontSize);
+    // Longer words (Japanese) get a smaller font rather than running past the panel's ends; a
+    // font, not a scale, so that the crisp filtering keeps every stroke.
+    const float room = border->getContentSize().width - 2 * kLabelPadding;
+    const float width = label->getContentSize().width;
+    if (room > 0 && width > room)
+        label = eng::LabelTTF::create(
+            text, "Arial", std::max(kSmallestLabelFontSize, std::floor(kLabelFontSize * room / width)));
     label->setColor(eng::colors::black);
     if (label->getTexture()) label->getTexture()->setAliasTexParameters();
     label->setPosition(centreX, screen.height - 10);

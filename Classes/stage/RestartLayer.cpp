@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/LocalizeManager.h"
 #include "engine/Action.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
@@ -32,7 +33,8 @@ bool RestartLayer::init() {
     head_ = eng::Sprite::create("Navigator_lose_image_1.png");
     head_->setPosition(kHeadPosition);
     tv->addChild(head_, kTextZOrder);
-    eng::Sprite* caption = eng::Sprite::create("Navigator_lose_text.png");
+    eng::Sprite* caption =
+        eng::Sprite::create(LocalizeManager::makeResourceFileName("Navigator_lose_text.png"));
     caption->setPosition(350, 238);
     tv->addChild(caption, kTextZOrder);
     addTVButton("Btn_replay.png", "Btn_replay_pressed.png", menu_selector(NavigatorLayer::restartCallback));

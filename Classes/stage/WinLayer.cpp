@@ -1,5 +1,6 @@
 #include "stage/WinLayer.h"
 
+#include "app/LocalizeManager.h"
 #include "app/PlatformHandler.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
@@ -18,7 +19,8 @@ bool WinLayer::init() {
     head_ = eng::Sprite::create("Navigator_win_image_1.png");
     head_->setPosition(155, 150);
     tv->addChild(head_, kTextZOrder);
-    eng::Sprite* caption = eng::Sprite::create("Navigator_win_text.png");
+    eng::Sprite* caption =
+        eng::Sprite::create(LocalizeManager::makeResourceFileName("Navigator_win_text.png"));
     caption->setPosition(350, 238);
     tv->addChild(caption, kTextZOrder);
     nextBtn_ = addTVButton("Btn_next.png", "Btn_next_pressed.png", menu_selector(NavigatorLayer::gotoNext));

@@ -1,6 +1,7 @@
 #include "stages/Stage1_1Layer.h"
 
 #include "app/AudioManager.h"
+#include "app/LocalizeManager.h"
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -205,7 +206,8 @@ void Stage1_1Layer::onMissile(const PropTouch&) {
 void Stage1_1Layer::UnknownBrick1KnockedCallback() {
     // Two knocks within one step queue this twice; the brick gives one gift.
     if (helloBlock_) return;
-    ThornyObject* block = addThorn("Stage1_1_hello.jpg", kHelloBlockCorner, kHelloBlockTag, kPropZOrder);
+    ThornyObject* block = addThorn(LocalizeManager::makeResourceFileName("Stage1_1_hello.jpg").c_str(),
+                                   kHelloBlockCorner, kHelloBlockTag, kPropZOrder);
     if (!block) return;
     setHelloBlock(block);
     getPropsArray()->addObject(block);

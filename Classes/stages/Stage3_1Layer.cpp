@@ -1,6 +1,7 @@
 #include "stages/Stage3_1Layer.h"
 
 #include "app/AudioManager.h"
+#include "app/LocalizeManager.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/RepeatForever.h"
@@ -105,12 +106,12 @@ void Stage3_1Layer::initStageProps() {
 void Stage3_1Layer::addGreetingSign() {
     GameObject* sign = GameObject::create();
     if (!sign) return;
-    sign->initWithFile("Stage3_1_hello1.png");
+    sign->initWithFile(LocalizeManager::makeResourceFileName("Stage3_1_hello1.png"));
     sign->setLeftBottomPostion(eng::Vec2(120, 288));
     addChild(sign, kPropZOrder);
     eng::Animation* animation = eng::Animation::create(kSignFrameSeconds);
-    animation->addSpriteFrameWithFileName("Stage3_1_hello1.png");
-    animation->addSpriteFrameWithFileName("Stage3_1_hello2.png");
+    for (const char* frame : {"Stage3_1_hello1.png", "Stage3_1_hello2.png"})
+        animation->addSpriteFrameWithFileName(LocalizeManager::makeResourceFileName(frame));
     sign->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
 }
 

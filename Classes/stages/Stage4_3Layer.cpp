@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/LocalizeManager.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TMXTiledMap.h"
@@ -86,7 +87,7 @@ void Stage4_3Layer::initStageProps() {
     for (const char* sound : {"Audio_gear.mp3", "Audio_spring.mp3", kBreakSound}) audio->preloadEffect(sound);
 
     if (GameObject* hello = GameObject::create()) {
-        hello->initWithFile("Stage4_3_hello.png");
+        hello->initWithFile(LocalizeManager::makeResourceFileName("Stage4_3_hello.png"));
         hello->setLeftBottomPostion(eng::Vec2(156, 336));
         getTileMap()->addChild(hello, 0);
     }

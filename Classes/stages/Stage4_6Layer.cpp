@@ -139,7 +139,7 @@ ThornyObject* Stage4_6Layer::addSaw(eng::Texture* texture, void (GameObject::*pl
 void Stage4_6Layer::addDecoration(eng::Node* parent, const char* image, eng::Vec2 centre) {
     GameObject* picture = GameObject::create();
     if (!picture || !parent) return;
-    picture->initWithFile(image);
+    picture->initWithFile(LocalizeManager::makeResourceFileName(image));
     picture->setPosition(centre);
     parent->addChild(picture);
 }
@@ -155,7 +155,8 @@ void Stage4_6Layer::complementBottom() {
     addDecoration(blockBottom_, "Stage4_6_text2.png",
                   eng::Vec2(size.width / 2, size.height - kBottomTextBelowTop));
     eng::MenuItemImage* button =
-        eng::MenuItemImage::create("Stage4_6_open_normal.png", "Stage4_6_open_pressed.png", this,
+        eng::MenuItemImage::create(LocalizeManager::makeResourceFileName("Stage4_6_open_normal.png"),
+                                   LocalizeManager::makeResourceFileName("Stage4_6_open_pressed.png"), this,
                                    menu_selector(Stage4_6Layer::hiddenBtnCallback));
     eng::Menu* menu = button ? eng::Menu::create({button}) : nullptr;
     if (!menu) return;

@@ -116,7 +116,7 @@ private:
     // A saw column of ten from y 0 to 480 at x, lower-left or lower-right corners.
     ThornyArray* addSawColumn(const char* image, void (GameObject::*place)(const eng::Vec2&), float x,
                               int tag);
-    // A picture without a body, centred at centre in parent.
+    // A picture without a body, centred at centre in parent, in the device language where it has words.
     void addDecoration(eng::Node* parent, const char* image, eng::Vec2 centre);
     // Sets a block's vertical speed (m/s), if it has a body.
     static void setBlockSpeed(GameObject* block, float speed);

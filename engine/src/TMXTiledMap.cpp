@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/TMXLayer.h"
 
 namespace eng {
@@ -12,7 +14,27 @@ TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
     return info ? createWithInfo(*info) : nullptr;
 }
 
+size_t TMXTiledMap::layerMemoryNeeded(const TMXMapInfo& info) {
+    // A tile's sprite with its place in the child list, as measured on a full 500 x 200 layer;
+    // every cell, empty or not, keeps its tile id and a pointer.
+    constexpr size_t kBytesPerTile = 360;
+    constexpr size_t kBytesPerCell = sizeof(uint32_t) + sizeof(Sprite*);
+    size_t bytes = 0;
+    for (const TMXLayerInfo& layer : info.getLayers()) {
+        const size_t tiles = size_t(
+            std::count_if(layer.gids.begin(), layer.gids.end(), [](uint32_t gid) { return gid != 0; }));
+        bytes += layer.gids.size() * kBytesPerCell + tiles * kBytesPerTile;
+    }
+    return bytes;
+}
+
 TMXTiledMap* TMXTiledMap::createWithInfo(const TMXMapInfo& info) {
+    const size_t needed = layerMemoryNeeded(info);
+    if (needed > kLayerMemoryBudget) {
+        ENG_LOG_ERROR("tile map refused: its layers would need %zu MiB, more than the %zu MiB allowed",
+                      (needed + (1 << 20) - 1) >> 20, kLayerMemoryBudget >> 20);
+        return nullptr;
+    }
     auto* map = new TMXTiledMap(info);
     if (!map->init()) {
         delete map;

@@ -107,6 +107,45 @@ TEST_F(TMXTiledMapTest, MissingTilesetImageGivesEmptyTilesAndBadMapsGiveNull) {
     EXPECT_EQ(TMXTiledMap::create("tmx/none.tmx"), nullptr);
 }
 
+// A map of one layer, w x h cells, of which the first `tiles` hold a tile.
+std::optional<TMXMapInfo> filledMap(int w, int h, long tiles) {
+    std::string csv;
+    for (long i = 0; i < long(w) * h; ++i) csv += i ? (i < tiles ? ",1" : ",0") : (tiles ? "1" : "0");
+    return TMXMapInfo::parse("<map width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                                 R"(" tilewidth="24" tileheight="24">)"
+                                 R"(<tileset firstgid="1" tilewidth="24" tileheight="24">)"
+                                 R"(<image source="tiles.png"/></tileset>)"
+                                 R"(<layer name="Platform"><data encoding="csv">)" +
+                                 csv + "</data></layer></map>",
+                             "tmx/big.tmx");
+}
+
+TEST_F(TMXTiledMapTest, MapsBeyondTheMemoryBudgetAreRefusedBeforeBuilding) {
+    const struct {
+        int w, h;
+        long tiles;
+        bool built;
+    } cases[] = {
+        {102, 20, 2040, true},         // our widest stage, full
+        {2000, 2000, 0, true},         // a huge empty map keeps only its cells
+        {500, 360, 500 * 360, true},   // just under the budget
+        {500, 370, 500 * 370, false},  // just over it
+        {2000, 2000, 2000 * 2000, false},
+    };
+    for (const auto& c : cases) {
+        auto info = filledMap(c.w, c.h, c.tiles);
+        ASSERT_TRUE(info) << c.w << "x" << c.h;
+        logs_.clear();
+        TMXTiledMap* map = TMXTiledMap::createWithInfo(*info);
+        EXPECT_EQ(map != nullptr, c.built) << c.w << "x" << c.h << " with " << c.tiles << " tiles";
+        if (!c.built) {
+            ASSERT_FALSE(logs_.empty());
+            EXPECT_NE(logs_.back().find("more than the 64 MiB allowed"), std::string::npos) << logs_.back();
+        }
+        AutoreleasePool::getInstance().drain();
+    }
+}
+
 std::optional<TMXMapInfo> mapWithBackground(const std::string& colour) {
     return TMXMapInfo::parse(R"(<map width="2" height="1" tilewidth="24" tileheight="24" backgroundcolor=")" +
                                  colour +

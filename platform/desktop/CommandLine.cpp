@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -26,7 +28,9 @@ bool parseSeconds(const std::string& text, double& seconds) {
     const char* begin = text.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0 ||
+        value > CommandLine::kMaxSeconds)
+        return false;
     seconds = value;
     return true;
 }
@@ -94,7 +98,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             if (!value(text)) return std::nullopt;
             double seconds = 0;
             if (!parseSeconds(text, seconds)) {
-                error = "--seconds takes a number of seconds, not \"" + text + "\"";
+                error = "--seconds takes a number of seconds from 0 to 86400, not \"" + text + "\"";
                 return std::nullopt;
             }
             options.seconds = seconds;
@@ -102,6 +106,13 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    std::error_code same;
+    if (!options.scriptPath.empty() && !options.tracePath.empty() &&
+        (options.scriptPath == options.tracePath ||
+         std::filesystem::equivalent(options.scriptPath, options.tracePath, same))) {
+        error = "--trace names the script itself, which writing the trace would destroy";
+        return std::nullopt;
     }
     if (options.hasStage() && !options.screen.empty()) {
         error = "--stage and --screen each name the first scene; give one of them";

@@ -6,6 +6,9 @@
 // The options of one run of the program. Both the window build and the headless runner read
 // them; parse() refuses anything it does not know, so a typo never starts a different run.
 struct CommandLine {
+    // Longer runs and waits are typos (a frame count written as seconds, say), not tests.
+    static constexpr double kMaxSeconds = 24 * 3600;
+
     bool headless = false;
     // Folder of the key-value store; empty = the default folder.
     std::string storeDir;

@@ -36,7 +36,13 @@ int DesktopApp::run() {
 }
 
 bool DesktopApp::start() {
-    if (!setUp() || !GameSession::launch(options_)) return false;
+    if (!setUp()) return false;
+    if (!GameSession::launch(options_)) {
+        // The terminal may be nowhere to be seen: a player who started us from a menu is told too.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gullible", GameSession::launchFailure().c_str(),
+                                 window_->getWindow());
+        return false;
+    }
     restartClock();
     return true;
 }

@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/DesktopHost.h"
 #include "app/JavaPlatform.h"
@@ -14,6 +15,8 @@
 #include "engine/FontLibrary.h"
 #include "engine/GameHooks.h"
 #include "engine/Language.h"
+#include "engine/Log.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -21,6 +24,28 @@ namespace {
 DesktopHost& desktopHost() {
     static DesktopHost host;
     return host;
+}
+
+std::string& launchFailureText() {
+    static std::string text;
+    return text;
+}
+
+// Says what could not be opened, which pictures were missing or unreadable and where they were
+// looked for, so that a broken install can be told from a broken picture.
+bool failLaunch(const std::string& what) {
+    std::string text = "Gullible could not start: " + what + ".\n";
+    const auto& failed = eng::TextureCache::getInstance().getFailedImages();
+    if (failed.empty()) text += "No picture was missing; the lines before this one say more.\n";
+    for (const auto& [name, reason] : failed) text += "Picture \"" + name + "\": " + reason + ".\n";
+    text += "Resources were looked for in:";
+    for (const std::string& folder : eng::FileUtils::getInstance().getSearchPaths()) {
+        std::error_code error;
+        text += "\n  " + folder + (std::filesystem::is_directory(folder, error) ? "" : " (no such folder)");
+    }
+    launchFailureText() = text;
+    ENG_LOG_ERROR("%s", text.c_str());
+    return false;
 }
 
 }  // namespace
@@ -34,26 +59,31 @@ void GameSession::configure(const CommandLine& options) {
 }
 
 bool GameSession::launch(const CommandLine& options) {
+    launchFailureText().clear();
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
     if (hooks.launch && !options.smoke) {
         hooks.launch();
     } else {
         eng::Director::getInstance().runWithScene(SmokeScene::create());
     }
+    if (!eng::Director::getInstance().getRunningScene())
+        return failLaunch("the first screen could not be built");
     if (options.hasStage() &&
         !(hooks.openStage && hooks.openStage(options.stageWorld, options.stageNumber))) {
-        std::fprintf(stderr, "stage %d-%d could not be opened\n", options.stageWorld, options.stageNumber);
-        return false;
+        return failLaunch("stage " + std::to_string(options.stageWorld) + "-" +
+                          std::to_string(options.stageNumber) + " could not be opened");
     }
     if (!options.mapFile.empty() && !(hooks.openMap && hooks.openMap(options.mapPath()))) {
-        std::fprintf(stderr, "map %s could not be opened\n", options.mapPath().c_str());
-        return false;
+        return failLaunch("map " + options.mapPath() + " could not be opened");
     }
     if (!options.screen.empty() && !(hooks.openScreen && hooks.openScreen(options.screen))) {
-        std::fprintf(stderr, "screen \"%s\" could not be opened\n", options.screen.c_str());
-        return false;
+        return failLaunch("screen \"" + options.screen + "\" could not be opened");
     }
     return true;
+}
+
+const std::string& GameSession::launchFailure() {
+    return launchFailureText();
 }
 
 void GameSession::finish() {

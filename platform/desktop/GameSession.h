@@ -14,8 +14,11 @@ public:
     static void configure(const CommandLine& options);
     // Runs the game's launch set-up (eng::GameHooks), or shows the smoke scene (--smoke, or
     // while the game has none), then opens the stage of --stage, the screen of --screen or the
-    // map of --map. False, said on stderr, when that one cannot be opened.
+    // map of --map. False when the first screen cannot be built or that one cannot be
+    // opened; launchFailure() then says what, and which pictures were missing where.
     static bool launch(const CommandLine& options);
+    // Why the last launch failed, for the player; empty after a launch that worked.
+    static const std::string& launchFailure();
     // Ends the running scene, lets the game shut down (eng::GameHooks) and closes sound and
     // fonts. Call once, before the display backend goes.
     static void finish();

@@ -3,10 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
+#include "desktop/CommandLine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -35,9 +39,6 @@ constexpr CommandSpec kCommands[] = {
     {"mark", Kind::Mark, "mark"},
     {"store", Kind::Store, "store KEY INTEGER|true|false"},
 };
-
-// Longer waits are typos (a frame count written as seconds, say), not tests.
-constexpr double kMaxSeconds = 24 * 3600;
 
 // Splits a line into words; a comment ends it. Returns false on an unclosed quote.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
@@ -101,7 +102,7 @@ bool parseNumber(const std::string& text, double& value, std::string& error) {
 bool parseSeconds(const std::string& text, long long& steps, std::string& error) {
     double seconds = 0;
     if (!parseNumber(text, seconds, error)) return false;
-    if (seconds < 0 || seconds > kMaxSeconds) {
+    if (seconds < 0 || seconds > CommandLine::kMaxSeconds) {
         error = "seconds must lie between 0 and 86400, not " + text;
         return false;
     }
@@ -166,14 +167,16 @@ bool ScriptParser::parse(const std::string& text, const std::string& name,
 
 bool ScriptParser::parseFile(const std::string& path, std::vector<ScriptCommand>& commands,
                              std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!(file && text << file.rdbuf())) {
+    // An empty file reads as a script of no commands.
+    std::error_code unused;
+    const std::optional<std::string> text =
+        std::filesystem::is_directory(path, unused) ? std::nullopt : eng::FileUtils::readWholeFile(path);
+    if (!text) {
         error = path + ": cannot read the script";
         commands.clear();
         return false;
     }
-    return parse(text.str(), path, commands, error);
+    return parse(*text, path, commands, error);
 }
 
 long long ScriptParser::secondsToSteps(double seconds) {

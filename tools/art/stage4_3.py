@@ -12,12 +12,15 @@ BLANK_W, BLANK_H = 144, 120
 CRATER = 96
 
 
-def hello():
-    """A plank sign in English (it is shown in every language) with a wobbly arrow onwards."""
+HELLO_WORDS = {"en": ("HAVE A NICE", "FLIGHT"), "zh": ("祝你", "一路顺风"), "ja": ("よい", "空の旅を")}
+
+
+def hello(lang, words):
+    """A plank sign wishing a good flight, with a wobbly arrow onwards."""
     s = k.Svg(192, 96)
     ui.panel(s, 0, 0, 192, 96, k.CREAM, r=10, top=0.2, bottom=0.15)
-    ui.label(s, 96, 34, "HAVE A NICE", 22, fill=k.INK, outline=None, max_w=172)
-    ui.label(s, 80, 66, "FLIGHT", 22, fill=k.RED, outline=None, max_w=120)
+    ui.label(s, 96, 34, words[0], 22, lang, fill=k.INK, outline=None, max_w=172)
+    ui.label(s, 80, 66, words[1], 22, lang, fill=k.RED, outline=None, max_w=120)
     s.shaded(k.polygon([(140, 58), (160, 58), (160, 50), (178, 66), (160, 82), (160, 74), (140, 74)]),
              k.GOLD, band=1.5, lo=k.GOLD_DARK, width=1.5)
     return s
@@ -47,7 +50,8 @@ def bomb():
     return s
 
 
-BUILDERS = [("Stage4_3_hello", hello), ("Stage4_3_blank", blank), ("Stage4_3_bomb", bomb)]
+BUILDERS = ui.localized_builders("Stage4_3_hello", HELLO_WORDS, hello) + [("Stage4_3_blank", blank),
+                                                                         ("Stage4_3_bomb", bomb)]
 
 if __name__ == "__main__":
     k.main(BUILDERS)

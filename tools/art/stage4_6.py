@@ -1,5 +1,6 @@
 """Stage 4-6's own pictures: the two closing blocks with their face and texts, the small
-"open" button on the rising block, and the signs on the two side screens.
+"open" button on the rising block, and the signs on the two side screens; every word in English,
+Chinese and Japanese.
 
 The game places the decorations in the blocks' own coordinates (origin at the lower left), so
 the spots noted below are given from the block's bottom edge.
@@ -19,6 +20,9 @@ SIGN_WORDS = {
     "Stage4_6_hello1": {"en": ("ALMOST", "THERE!"), "zh": ("就差", "一步了!"), "ja": ("あと", "すこし!")},
     "Stage4_6_hello2": {"en": ("THE WAY", "OUT"), "zh": ("出口", "在这边"), "ja": ("でぐち", "こちら")},
 }
+TEXT1_WORDS = {"en": "GOING DOWN!", "zh": "要压下来啦！", "ja": "おちてくるよ！"}
+TEXT2_WORDS = {"en": "GOING UP!", "zh": "要升上去啦！", "ja": "のぼっていくよ！"}
+OPEN_WORDS = {"en": "OPEN", "zh": "打开", "ja": "ひらく"}
 
 
 def block_top():
@@ -59,19 +63,20 @@ def face():
     return svg
 
 
-def block_text(width, height, words, size):
-    """Short English on a cream plate: the blocks carry it in every language."""
+def block_text(width, height, lang, words, size):
+    """A few words on a cream plate."""
     svg = k.Svg(width, height)
     ui.panel(svg, 0, 0, width, height, k.CREAM, r=10, top=0.2, bottom=0.15)
-    ui.label(svg, width / 2, height / 2, words, size, fill=k.INK, outline=None, max_w=width - 24)
+    ui.label(svg, width / 2, height / 2, words, size, lang, fill=k.INK, outline=None, max_w=width - 24)
     return svg
 
 
-def open_button(pressed):
-    """A little green push button reading OPEN, shown at 0.6 of its size on the block."""
+def open_button(pressed, lang, words):
+    """A little green push button reading OPEN, shown at 0.6 of its size on the block: its word
+    stays large enough to read at that size."""
     svg = k.Svg(120, 60)
     x, y, w, h = ui.push_button(svg, 120, 60, BUTTON_GREEN, pressed, r=10, lip=6)
-    ui.label(svg, x + w / 2, y + h / 2, "OPEN", 30)
+    ui.label(svg, x + w / 2, y + h / 2, words, 30, lang, max_w=w - 16)
     return svg
 
 
@@ -99,11 +104,11 @@ BUILDERS = [
     ("Stage4_6_block_top", block_top),
     ("Stage4_6_block_bottom", block_bottom),
     ("Stage4_6_face", face),
-    ("Stage4_6_text1", lambda: block_text(360, 60, "GOING DOWN!", 36)),
-    ("Stage4_6_text2", lambda: block_text(400, 40, "GOING UP!", 26)),
-    ("Stage4_6_open_normal", lambda: open_button(False)),
-    ("Stage4_6_open_pressed", lambda: open_button(True)),
-] + sign_builders()
+] + (ui.localized_builders("Stage4_6_text1", TEXT1_WORDS, lambda lang, words: block_text(360, 60, lang, words, 36))
+     + ui.localized_builders("Stage4_6_text2", TEXT2_WORDS, lambda lang, words: block_text(400, 40, lang, words, 26))
+     + ui.localized_builders("Stage4_6_open_normal", OPEN_WORDS, lambda lang, words: open_button(False, lang, words))
+     + ui.localized_builders("Stage4_6_open_pressed", OPEN_WORDS, lambda lang, words: open_button(True, lang, words))
+     + sign_builders())
 
 if __name__ == "__main__":
     k.main(BUILDERS)

@@ -22,8 +22,8 @@ STORY = [
      "zh": ["然后，一朵友善的云", "把她带走了！"],
      "ja": ["すると、やさしそうな雲が", "彼女を連れ去った！"]},
     {"en": ["Smiling clouds, gift bricks, pretty flowers...", "Do not believe any of it."],
-     "zh": ["前面的路看起来很友好：微笑的云、送礼的砖块、漂亮的花。", "一样都别信。"],
-     "ja": ["この道はやさしそう。笑う雲、プレゼントのブロック、きれいな花。", "どれも信じちゃだめ。"]},
+     "zh": ["微笑的云、送礼的砖块、漂亮的花……", "一样都别信。"],
+     "ja": ["笑う雲、プレゼントのブロック、きれいな花……", "どれも信じちゃだめ。"]},
     {"en": ["Go on, hero.", "Save her!"],
      "zh": ["出发吧，勇士！", "去救她！"],
      "ja": ["行け、勇者！", "彼女を救え！"]},
@@ -111,7 +111,8 @@ def select_card():
 
 def caption(s, rows, lang):
     panel(s, 20, 388, 760, 84, CREAM, r=12)
-    lines(s, W / 2, 430, rows, 28, lang, fill=INK, outline=None, max_w=720, gap=1.28)
+    # Rows keep 40 points clear of the panel's ends.
+    lines(s, W / 2, 430, rows, 28, lang, fill=INK, outline=None, max_w=680, gap=1.28)
 
 
 def story_sky(s):

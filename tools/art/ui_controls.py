@@ -10,6 +10,7 @@ from uikit import (CREAM, GOLD, GOLD_DARK, GRASS, INK, RED, SKY, STEEL, STEEL_DA
                    rect, round_button, shaded, speaker, stroke)
 
 FIRE_WORDS = {"en": "FIRE", "zh": "发射", "ja": "発射"}
+SWITCH_WORDS = {"en": ("ON", "OFF"), "zh": ("开", "关"), "ja": ("オン", "オフ")}
 
 
 def pad_arrow(direction, pressed):
@@ -73,9 +74,10 @@ def speaker_icon(on):
 
 
 def level_border():
-    s = Svg(100, 22)
-    # A point clear of the picture's edge: it sits in the screen's top-right corner.
-    panel(s, 1, 1, 98, 20, CREAM, r=9, top=0.35, bottom=0.2)
+    # Smaller than the 100 x 22 that the top-right corner holds, so that the panel keeps clear
+    # of the screen's edges around its centre (750, 469).
+    s = Svg(92, 18)
+    panel(s, 0, 0, 92, 18, CREAM, r=8, top=0.35, bottom=0.2)
     return s
 
 
@@ -101,14 +103,14 @@ def wide_button(colour, face, pressed):
     return s
 
 
-def switch(on):
+def switch(on, lang):
     s = Svg(120, 50)
     fill = GRASS if on else STEEL
     panel(s, 0, 4, 120, 42, fill, r=20, top=0.25, bottom=0.3)
     knob_x = 94 if on else 26
     shaded(s, circle(knob_x, 25, 22), (knob_x - 22, 3, 44, 44), CREAM, 0.3, 0.25)
     s.add(paint(circle(knob_x - 6, 18, 4), fill=WHITE, fill_opacity=0.9))
-    label(s, 46 if on else 76, 25, "ON" if on else "OFF", 20)
+    label(s, 46 if on else 76, 25, SWITCH_WORDS[lang][0 if on else 1], 20, lang, max_w=48)
     return s
 
 
@@ -154,8 +156,10 @@ def main(outdir):
     small_round(speaker_icon(False), False).save(outdir, "Thumb_speaker_disable")
     small_round(speaker_icon(True), True).save(outdir, "Thumb_speaker_pressed")
     level_border().save(outdir, "Thumb_level_border")
-    switch(True).save(outdir, "Switch_on")
-    switch(False).save(outdir, "Switch_off")
+    for lang in SWITCH_WORDS:
+        suffix = "" if lang == "en" else "_" + lang
+        switch(True, lang).save(outdir, "Switch_on" + suffix)
+        switch(False, lang).save(outdir, "Switch_off" + suffix)
     for state, suffix in (("normal", ""), ("pressed", "_pressed"), ("locked", "_locked")):
         stage_block(state).save(outdir, f"StageSelect_tinyblock{suffix}")
 

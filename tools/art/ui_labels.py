@@ -24,9 +24,16 @@ WORDS = {
     "Option_btn_back": {"en": "BACK", "zh": "返回", "ja": "もどる"},
     "Stage_gameover_lbl": {"en": "THE END. Really. We promise.", "zh": "剧终。真的，我们保证。",
                            "ja": "おしまい。ほんとうに。約束する。"},
+    "Navigator_lose_text": {"en": "FOOLED AGAIN!", "zh": "又被骗了！", "ja": "またダマされた！"},
+    "Navigator_win_text": {"en": "YOU MADE IT!", "zh": "你做到了！", "ja": "やったね！"},
+    "Startup_lbl_saveher": {"en": "Save her!", "zh": "救救她！", "ja": "彼女を救え！"},
+    "Stage_gameover_btn": {"en": "STAGES", "zh": "关卡", "ja": "ステージ"},
+    "StageSelect_title1": {"en": "HAPPY MEADOW", "zh": "快乐草原", "ja": "しあわせ草原"},
+    "StageSelect_title2": {"en": "TRUSTY TOWN", "zh": "可靠小镇", "ja": "あんしんタウン"},
+    "StageSelect_title3": {"en": "SAFE CASTLE", "zh": "安全城堡", "ja": "あんぜん城"},
+    "StageSelect_title4": {"en": "KIND SKIES", "zh": "友善天空", "ja": "やさしい空"},
 }
 
-WORLD_NAMES = ("HAPPY MEADOW", "TRUSTY TOWN", "SAFE CASTLE", "KIND SKIES")
 STUDIO = "Wink Brick Studio"
 MAIL = "hello@gullible.example"
 SITE = "www.gullible.example"
@@ -143,12 +150,21 @@ def heart_icon(s, x, y):
     heart(s, x, y, 22)
 
 
-def world_title(n):
+def world_title(n, lang, txt):
     s = Svg(320, 44)
     ribbon(s, 0, 0, 320, 44, BRICK, 16)
     s.add(stroke(paint(circle(44, 17, 14), fill=GOLD)))
     label(s, 44, 17, str(n), 20, fill=INK, outline=None)
-    label(s, 176, 17, WORLD_NAMES[n - 1], 22, max_w=230)
+    label(s, 176, 17, txt, 22, lang, max_w=230)
+    return s
+
+
+def save_her(lang, txt):
+    s = Svg(150, 30)
+    panel(s, 0, 0, 150, 30, RED, r=14)
+    heart(s, 17, 15, 16, fill=WHITE)
+    heart(s, 133, 15, 16, fill=WHITE)
+    label(s, 75, 15, txt, 19, lang, max_w=96)
     return s
 
 
@@ -175,22 +191,22 @@ def main(outdir):
     for suffix, lang, txt in variants("Stage_gameover_lbl"):
         plaque(lang, txt, 400, 56, 26, heart_icon).save(outdir, "Stage_gameover_lbl" + suffix)
 
-    banner(RED, "en", "FOOLED AGAIN!", 260, 60, 28).save(outdir, "Navigator_lose_text")
-    banner(GRASS, "en", "YOU MADE IT!", 260, 60, 28).save(outdir, "Navigator_win_text")
-    s = Svg(150, 30)
-    panel(s, 0, 0, 150, 30, RED, r=14)
-    heart(s, 17, 15, 16, fill=WHITE)
-    heart(s, 133, 15, 16, fill=WHITE)
-    label(s, 75, 15, "Save her!", 19)
-    s.save(outdir, "Startup_lbl_saveher")
+    for key, colour in (("Navigator_lose_text", RED), ("Navigator_win_text", GRASS)):
+        for suffix, lang, txt in variants(key):
+            banner(colour, lang, txt, 260, 60, 28).save(outdir, key + suffix)
+    for suffix, lang, txt in variants("Startup_lbl_saveher"):
+        save_her(lang, txt).save(outdir, "Startup_lbl_saveher" + suffix)
     for n in range(1, 5):
-        world_title(n).save(outdir, f"StageSelect_title{n}")
+        for suffix, lang, txt in variants(f"StageSelect_title{n}"):
+            world_title(n, lang, txt).save(outdir, f"StageSelect_title{n}" + suffix)
     plaque("en", STUDIO, 300, 36, 22, brick_icon).save(outdir, "About_lbl_studio")
     plaque("en", MAIL, 300, 36, 20, mail_icon).save(outdir, "About_lbl_mail")
     plaque("en", SITE, 300, 36, 20, globe_icon).save(outdir, "About_lbl_site")
     plaque("zh", CHAT, 360, 32, 20, chat_icon).save(outdir, "About_lbl_qq")
-    for pressed, state in ((False, "normal"), (True, "pressed")):
-        text_button(GOLD, "en", "STAGES", pressed, 200, 72, grid_icon, 30).save(outdir, f"Stage_gameover_btn_{state}")
+    for suffix, lang, txt in variants("Stage_gameover_btn"):
+        for pressed, state in ((False, "normal"), (True, "pressed")):
+            button = text_button(GOLD, lang, txt, pressed, 200, 72, grid_icon, 30)
+            button.save(outdir, f"Stage_gameover_btn_{state}" + suffix)
 
 
 if __name__ == "__main__":

@@ -18,8 +18,14 @@ class TMXTiledMap : public Node {
 public:
     // By resource name; null when the map cannot be read (logged once).
     static TMXTiledMap* create(const std::string& tmxFile);
-    // From a parsed map.
+    // From a parsed map; null (logged) when its layers would not fit the memory budget.
     static TMXTiledMap* createWithInfo(const TMXMapInfo& info);
+
+    // Every tile becomes a sprite of its own, so a huge map could take gigabytes and minutes
+    // to build: a map whose layers would need more than this is refused before any is built.
+    static constexpr size_t kLayerMemoryBudget = size_t(64) << 20;
+    // What building the layers of a parsed map would take, in bytes (from measured costs).
+    static size_t layerMemoryNeeded(const TMXMapInfo& info);
 
     // Size in tiles, and the size of one tile in points.
     const Size& getMapSize() const { return info_.getMapSize(); }

@@ -35,6 +35,9 @@ public:
     Texture* createTexture(SDL_Surface* surface);
     // The cached texture of name, or null; never loads.
     Texture* textureForKey(const std::string& name) const;
+    // Images that could not be loaded since the cache was last emptied, by name, with the
+    // reason ("not found", or "unreadable: ..."), for messages that must say what is missing.
+    const std::map<std::string, std::string>& getFailedImages() const { return failed_; }
 
     // Drops the cache's references; textures in use stay alive with their users.
     void removeAllTextures();
@@ -47,7 +50,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::string, Texture*> textures_;
-    std::set<std::string> missing_;
+    std::map<std::string, std::string> failed_;
     // Every texture alive, cached or not, so that a renderer change can reach them all.
     std::set<Texture*> live_;
 };

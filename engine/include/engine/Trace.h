@@ -56,6 +56,8 @@ public:
     static std::string formatValue(const TraceValue& value);
     // A JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
     static std::string quote(const std::string& text);
+    // Length of the well-formed UTF-8 sequence at text[i], or 0 when the bytes there are not one.
+    static size_t utf8SequenceLength(const std::string& text, size_t i);
 
 private:
     Trace() = default;

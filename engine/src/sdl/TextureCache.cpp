@@ -27,16 +27,13 @@ void TextureCache::setRenderer(SDL_Renderer* renderer) {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = textureForKey(name)) return cached;
-    if (missing_.count(name)) return nullptr;
+    if (failed_.count(name)) return nullptr;
     const std::string path = FileUtils::getInstance().fullPathForFilename(name);
     SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!surface) {
-        missing_.insert(name);
-        if (path.empty())
-            ENG_LOG_ERROR("image \"%s\" not found; showing nothing in its place", name.c_str());
-        else
-            ENG_LOG_ERROR("image \"%s\" unreadable (%s); showing nothing in its place", name.c_str(),
-                          IMG_GetError());
+        const std::string reason = path.empty() ? "not found" : "unreadable: " + std::string(IMG_GetError());
+        failed_[name] = reason;
+        ENG_LOG_ERROR("image \"%s\" %s; showing nothing in its place", name.c_str(), reason.c_str());
         return nullptr;
     }
     Texture* texture = addSurface(name, surface);
@@ -49,7 +46,7 @@ Texture* TextureCache::addSurface(const std::string& name, SDL_Surface* surface)
     if (!texture) return nullptr;
     removeTextureForKey(name);
     textures_[name] = texture;
-    missing_.erase(name);
+    failed_.erase(name);
     return texture;
 }
 
@@ -68,7 +65,7 @@ void TextureCache::removeAllTextures() {
     std::map<std::string, Texture*> old;
     old.swap(textures_);
     for (auto& entry : old) entry.second->release();
-    missing_.clear();
+    failed_.clear();
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
