@@ -18,6 +18,7 @@ import {serve} from '../../tools/web/serve.mjs';
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = resolve(process.env.GULLIBLE_SITE || join(ROOT, 'build-web/game/site'));
 const SCENARIOS = join(ROOT, 'tests/scenarios');
+const SCRIPTS = join(ROOT, 'tests/web/scripts');
 const WIN_1_1 = 'stage_1_1/win.txt';
 const LONG = 120_000;
 
@@ -32,8 +33,7 @@ let profile;
 before(async () => {
   profile = mkdtempSync(join(tmpdir(), 'gullible-chromium-'));
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--disable-quic', '--no-first-run', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-                '--autoplay-policy=no-user-gesture-required'];
+                '--disable-quic', '--no-first-run', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, userDataDir: profile, args});
@@ -45,11 +45,15 @@ after(async () => {
 });
 
 // A page of its own (own storage) on a server of its own; every console error and uncaught
-// exception is collected.
-async function openSite() {
-  const server = await serve(SITE, 0, {'/scenarios/': SCENARIOS});
+// exception is collected. language: what the browser says it speaks.
+async function openSite(language = 'en-US') {
+  const server = await serve(SITE, 0, {'/scenarios/': SCENARIOS, '/scripts/': SCRIPTS});
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await page.evaluateOnNewDocument((spoken) => {
+    Object.defineProperty(navigator, 'language', {get: () => spoken});
+    Object.defineProperty(navigator, 'languages', {get: () => [spoken]});
+  }, language);
   await page.setViewport({width: 1000, height: 600, deviceScaleFactor: 2, hasTouch: true});
   const errors = [];
   page.on('console', (message) => {
@@ -59,13 +63,17 @@ async function openSite() {
   const origin = `http://127.0.0.1:${server.address().port}`;
   const close = async () => {
     await context.close();
-    if (server.listening) await new Promise((done) => server.close(done));
+    if (!server.listening) return;
+    const closed = new Promise((done) => server.close(done));
+    server.closeAllConnections();
+    await closed;
   };
   return {server, page, origin, errors, close};
 }
 
-async function runScript(page, origin, script, stage) {
-  await page.goto(`${origin}/?stage=${stage}&script=/scenarios/${script}`);
+// Runs the runner script at path on the site; query adds to the address (&stage=..., &lang=...).
+async function runScript(page, origin, path, query = '') {
+  await page.goto(`${origin}/?script=${path}${query}`);
   await page.waitForFunction(() => window.gullibleStatus !== null, {timeout: LONG});
   return page.evaluate(() => ({status: window.gullibleStatus, trace: window.gullibleTrace}));
 }
@@ -86,7 +94,7 @@ async function pagePoint(page, x, y) {
 test('stage 1-1 is won in the page by its committed win script', {timeout: LONG}, async () => {
   const site = await openSite();
   try {
-    const {status, trace} = await runScript(site.page, site.origin, WIN_1_1, '1-1');
+    const {status, trace} = await runScript(site.page, site.origin, `/scenarios/${WIN_1_1}`, '&stage=1-1');
     assert.equal(status, 0, `runner failed: ${JSON.stringify(trace.slice(-5))}`);
     assert.ok(trace.some((line) => line.ev === 'win'));
     assert.ok(trace.some((line) => line.ev === 'overlay' && line.kind === 'win'));
@@ -190,9 +198,15 @@ test('after its first load the page plays offline', {timeout: LONG}, async () =>
     await page.goto(`${site.origin}/`);
     await waitForFrames(page);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: LONG});
+    // What the browser wants before it offers to add the page to a home screen.
+    const cdp = await page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    // Each test's browser context is a private one, where nothing is ever installed.
+    assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
     // Offline for real: nothing answers at the address any more.
-    await new Promise((done) => site.server.close(done));
-    site.server.closeAllConnections?.();
+    const closed = new Promise((done) => site.server.close(done));
+    site.server.closeAllConnections();
+    await closed;
     await page.reload();
     await waitForFrames(page);
     assert.equal(await page.evaluate(() => window.gullibleStatus), null);
@@ -241,4 +255,41 @@ test('letterboxed, crisp, quick to the first frame (figures and screenshots)', {
   } finally {
     await site.close();
   }
+});
+
+test('held-back sound starts at the first key', {timeout: LONG}, async () => {
+  const site = await openSite();
+  try {
+    const {page} = site;
+    await page.goto(`${site.origin}/`);
+    await waitForFrames(page);
+    // As a browser holds it before the player's first touch or key (headless Chromium does not
+    // always: its driven pages may count as touched already).
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+    await page.keyboard.press('Shift');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 10_000});
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+});
+
+test('the browser\'s language is the game\'s, unless the address names one', {timeout: LONG}, async () => {
+  // The title as the runner's "shot" writes it: the same picture every time for the same language.
+  const title = async (spoken, query = '') => {
+    const site = await openSite(spoken);
+    try {
+      const {status} = await runScript(site.page, site.origin, '/scripts/title.txt', query);
+      assert.equal(status, 0);
+      return await site.page.evaluate(() => FS.readFile('/title.png').join(','));
+    } finally {
+      await site.close();
+    }
+  };
+  const english = await title('en-US');
+  const chinese = await title('zh-CN');
+  assert.notEqual(chinese, english, 'a Chinese browser got the English title');
+  assert.equal(await title('en-GB', '&lang=zh'), chinese);
+  assert.equal(await title('ja-JP', '&lang=en'), english);
 });

@@ -1,4 +1,4 @@
-// The page around the game: sizes the canvas, shows the download, unlocks sound, keeps the
+// The page around the game: sizes the canvas, shows the download, keeps the
 // saves in IndexedDB, and runs a runner script when the address asks for one:
 //   ?stage=W-S&script=URL&lang=en|zh|ja
 // The runner's trace lines collect in window.gullibleTrace (one object a line, as the headless
@@ -35,15 +35,6 @@
     else stageElement.requestFullscreen().catch((error) => console.warn('fullscreen refused:', error.message));
     canvas.focus();
   });
-
-  // Browsers hold sound back until the player touches or types: wake it at the first one.
-  function unlockAudio() {
-    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
-  }
-  for (const type of ['pointerdown', 'touchstart', 'keydown']) {
-    window.addEventListener(type, unlockAudio, {capture: true, passive: true});
-  }
 
   const language = params.get('lang');
   document.documentElement.lang = language || navigator.language || 'en';
