@@ -236,21 +236,28 @@ test('letterboxed, crisp, quick to the first frame (figures and screenshots)', {
     const tall = await page.$eval('#canvas', (canvas) => canvas.getBoundingClientRect().toJSON());
     assert.equal(Math.round(tall.width), 900);
     assert.ok(tall.top > 100, 'no bars above and below in a tall window');
-    const figures = await page.evaluate(() => {
+    // The game's own work per frame, and the time between two animation frames.
+    const frameTimes = () => page.evaluate(() => new Promise((done) => {
       const times = window.gullibleFrameTimes.slice(-300).sort((a, b) => a - b);
-      return {firstFrameMs: Math.round(window.gullibleFirstFrame),
-              frameMedianMs: times[Math.floor(times.length / 2)], frameP99Ms: times[Math.floor(times.length * 0.99)]};
-    });
-    console.log(`figures: ${JSON.stringify(figures)}`);
-    if (process.env.GULLIBLE_SHOTS) {
-      await page.setViewport({width: 800, height: 480, deviceScaleFactor: 1});
-      await new Promise((done) => setTimeout(done, 1500));
-      await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-title.png')});
-      await page.goto(`${site.origin}/?stage=1-1`);
-      await waitForFrames(page);
-      await new Promise((done) => setTimeout(done, 1000));
-      await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-stage-1-1.png')});
-    }
+      const stamps = [];
+      const tick = (stamp) => {
+        stamps.push(stamp);
+        if (stamps.length <= 120) requestAnimationFrame(tick);
+        else done({medianMs: times[Math.floor(times.length / 2)], p99Ms: times[Math.floor(times.length * 0.99)],
+                   intervalMs: (stamps[120] - stamps[0]) / 120});
+      };
+      requestAnimationFrame(tick);
+    }));
+    const firstFrameMs = Math.round(await page.evaluate(() => window.gullibleFirstFrame));
+    const title = await frameTimes();
+    await page.setViewport({width: 800, height: 480, deviceScaleFactor: 1});
+    await new Promise((done) => setTimeout(done, 1500));
+    if (process.env.GULLIBLE_SHOTS) await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-title.png')});
+    await page.goto(`${site.origin}/?stage=1-1`);
+    await waitForFrames(page);
+    await new Promise((done) => setTimeout(done, 5000));
+    if (process.env.GULLIBLE_SHOTS) await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-stage-1-1.png')});
+    console.log(`figures: ${JSON.stringify({firstFrameMs, title, stage: await frameTimes()})}`);
     assert.deepEqual(site.errors, []);
   } finally {
     await site.close();

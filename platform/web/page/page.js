@@ -18,10 +18,15 @@
 
   // Letterboxed: the largest 5:3 box inside the window. The canvas' pixels follow its CSS size
   // times the screen's pixel ratio (the engine asks for high-DPI), so it stays crisp.
+  const FULLSCREEN_ROOM = 46;
   function fit() {
     const scale = Math.min(window.innerWidth / DESIGN_WIDTH, window.innerHeight / DESIGN_HEIGHT);
-    canvas.style.width = `${Math.max(1, Math.floor(DESIGN_WIDTH * scale))}px`;
-    canvas.style.height = `${Math.max(1, Math.floor(DESIGN_HEIGHT * scale))}px`;
+    const width = Math.max(1, Math.floor(DESIGN_WIDTH * scale));
+    const height = Math.max(1, Math.floor(DESIGN_HEIGHT * scale));
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    const barRoom = Math.max(window.innerWidth - width, window.innerHeight - height) / 2;
+    fullscreen.classList.toggle('in-bar', barRoom >= FULLSCREEN_ROOM);
   }
   // Registered before the engine's own handler, which reads the size set here.
   window.addEventListener('resize', fit);
@@ -121,7 +126,8 @@
       fill.style.width = `${percent}%`;
       loading.setAttribute('aria-valuenow', String(percent));
     }
-    status.textContent = text ? text.replace(/\s*\(.*\)$/, '…') : 'Starting…';
+    // Emscripten says "Downloading data... (loaded/total)", then "Running...".
+    status.textContent = progress ? `Loading… ${loading.getAttribute('aria-valuenow')}%` : 'Starting…';
   }
 
   // The engine's log lines come as "[level] text" on stderr.
