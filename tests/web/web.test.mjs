@@ -71,6 +71,17 @@ async function openSite(language = 'en-US') {
   return {server, page, origin, errors, close};
 }
 
+// Runs body on a site of its own; the page's console must stay free of errors all along.
+async function withSite(body, language) {
+  const site = await openSite(language);
+  try {
+    await body(site);
+    assert.deepEqual(site.errors, []);
+  } finally {
+    await site.close();
+  }
+}
+
 // Runs the runner script at path on the site; query adds to the address (&stage=..., &lang=...).
 async function runScript(page, origin, path, query = '') {
   await page.goto(`${origin}/?script=${path}${query}`);
@@ -92,8 +103,7 @@ async function pagePoint(page, x, y) {
 }
 
 test('stage 1-1 is won in the page by its committed win script', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     const {status, trace} = await runScript(site.page, site.origin, `/scenarios/${WIN_1_1}`, '&stage=1-1');
     assert.equal(status, 0, `runner failed: ${JSON.stringify(trace.slice(-5))}`);
     assert.ok(trace.some((line) => line.ev === 'win'));
@@ -111,30 +121,27 @@ test('stage 1-1 is won in the page by its committed win script', {timeout: LONG}
         rmSync(store, {recursive: true, force: true});
       }
     }
-    assert.deepEqual(site.errors, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('a missing runner script ends with status 2; one from elsewhere is refused', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     await site.page.goto(`${site.origin}/?stage=1-1&script=/scenarios/no-such-script.txt`);
     await site.page.waitForFunction(() => window.gullibleStatus !== null, {timeout: LONG});
     assert.equal(await site.page.evaluate(() => window.gullibleStatus), 2);
+    // The browser's own line for the missing script is the one error this test asks for.
+    const notFound = site.errors.findIndex((text) => text.includes('404'));
+    assert.notEqual(notFound, -1);
+    site.errors.splice(notFound, 1);
     await site.page.goto(`${site.origin}/?stage=1-1&script=https://example.invalid/x.txt`);
     // Refused: the page plays the game instead of running a script from elsewhere.
     await waitForFrames(site.page);
     assert.equal(await site.page.evaluate(() => window.gullibleStatus), null);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('two fingers through the protocol: one holds right, the other jumps', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     const {page} = site;
     await page.goto(`${site.origin}/?stage=1-1`);
     await waitForFrames(page);
@@ -160,15 +167,11 @@ test('two fingers through the protocol: one holds right, the other jumps', {time
     assert.ok(jumping.x > start.x, `the hero did not walk right: ${start.x} -> ${jumping.x}`);
     assert.ok(jumping.vx > 0, 'the hero is not moving right while jumping');
     assert.ok(jumping.y > start.y, `the hero did not leave the ground: ${start.y} -> ${jumping.y}`);
-    assert.deepEqual(site.errors, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('progress made in one page load is there after a reload', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     const {page} = site;
     const readStore = () => page.evaluate(() => {
       const files = FS.readdir('/store').filter((name) => !name.startsWith('.'));
@@ -185,15 +188,11 @@ test('progress made in one page load is there after a reload', {timeout: LONG}, 
     // One "type value key" line a key.
     assert.match(saved, /^i 2 Played_To_Big$/m);
     assert.match(saved, /^i 2 Launch_Count$/m);
-    assert.deepEqual(site.errors, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('after its first load the page plays offline', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     const {page} = site;
     await page.goto(`${site.origin}/`);
     await waitForFrames(page);
@@ -210,15 +209,11 @@ test('after its first load the page plays offline', {timeout: LONG}, async () =>
     await page.reload();
     await waitForFrames(page);
     assert.equal(await page.evaluate(() => window.gullibleStatus), null);
-    assert.deepEqual(site.errors, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('letterboxed, crisp, quick to the first frame (figures and screenshots)', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     const {page} = site;
     await page.goto(`${site.origin}/`);
     await waitForFrames(page);
@@ -258,15 +253,11 @@ test('letterboxed, crisp, quick to the first frame (figures and screenshots)', {
     await new Promise((done) => setTimeout(done, 5000));
     if (process.env.GULLIBLE_SHOTS) await page.screenshot({path: join(process.env.GULLIBLE_SHOTS, 'web-stage-1-1.png')});
     console.log(`figures: ${JSON.stringify({firstFrameMs, title, stage: await frameTimes()})}`);
-    assert.deepEqual(site.errors, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('held-back sound starts at the first key', {timeout: LONG}, async () => {
-  const site = await openSite();
-  try {
+  await withSite(async (site) => {
     const {page} = site;
     await page.goto(`${site.origin}/`);
     await waitForFrames(page);
@@ -276,23 +267,19 @@ test('held-back sound starts at the first key', {timeout: LONG}, async () => {
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
     await page.keyboard.press('Shift');
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', {timeout: 10_000});
-    assert.deepEqual(site.errors, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('the browser\'s language is the game\'s, unless the address names one', {timeout: LONG}, async () => {
   // The title as the runner's "shot" writes it: the same picture every time for the same language.
   const title = async (spoken, query = '') => {
-    const site = await openSite(spoken);
-    try {
+    let picture;
+    await withSite(async (site) => {
       const {status} = await runScript(site.page, site.origin, '/scripts/title.txt', query);
       assert.equal(status, 0);
-      return await site.page.evaluate(() => FS.readFile('/title.png').join(','));
-    } finally {
-      await site.close();
-    }
+      picture = await site.page.evaluate(() => FS.readFile('/title.png').join(','));
+    }, spoken);
+    return picture;
   };
   const english = await title('en-US');
   const chinese = await title('zh-CN');
