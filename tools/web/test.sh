@@ -10,4 +10,4 @@ desktop=${DESKTOP:-build/gullible}
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
 GULLIBLE_DESKTOP=$([ -x "../../$desktop" ] && realpath "../../$desktop" || true) \
-  node --test --test-concurrency=1 --test-reporter=spec
+  node --test --test-reporter=spec web.test.mjs
