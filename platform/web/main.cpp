@@ -19,7 +19,7 @@
 
 namespace {
 
-// The page's own side (page/gullible.js): the store's folder is in IndexedDB and is written
+// The page's own side (page/page.js): the store's folder is in IndexedDB and is written
 // back there after each flush; the runner's trace lines and its end go to the page.
 EM_JS(void, persistStore, (), { Module.gullible.persistStore(); });
 EM_JS(void, pushTraceLine, (const char* line), { Module.gullible.traceLine(UTF8ToString(line)); });
