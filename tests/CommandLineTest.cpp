@@ -15,9 +15,10 @@ std::optional<CommandLine> parseArgs(std::vector<const char*> args, std::string&
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto options = parseArgs({"--headless", "--smoke", "--store", "/tmp/s", "--lang", "zh", "--stage", "4-6",
-                              "--script", "a.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--profile"},
-                             error);
+    auto options =
+        parseArgs({"--headless", "--smoke", "--store", "/tmp/s", "--lang", "zh", "--stage", "4-6", "--script",
+                   "a.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--profile", "--verbose"},
+                  error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_TRUE(options->smoke);
@@ -30,6 +31,22 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->tracePath, "t.jsonl");
     EXPECT_DOUBLE_EQ(options->seconds.value_or(-1), 2.5);
     EXPECT_TRUE(options->profile);
+    EXPECT_TRUE(options->verbose);
+}
+
+TEST(CommandLine, FullscreenOrWindow) {
+    const std::pair<std::vector<const char*>, std::optional<bool>> cases[] = {
+        {{}, std::nullopt},
+        {{"--fullscreen"}, true},
+        {{"--window"}, false},
+        {{"--window", "--window"}, false},
+    };
+    for (const auto& [args, fullscreen] : cases) {
+        std::string error;
+        auto options = parseArgs(args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->fullscreen, fullscreen);
+    }
 }
 
 TEST(CommandLine, ScreenInPlaceOfAStage) {
@@ -78,6 +95,9 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--screen"},
         {"--screen", ""},
         {"--stage", "1-1", "--screen", "ending"},
+        {"--fullscreen", "--window"},
+        {"--headless", "--fullscreen"},
+        {"--window", "--headless"},
     };
     for (const auto& args : cases) {
         std::string error;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,10 +13,13 @@
 #include <vector>
 
 #include "TempStore.h"
+#include "app/LocalizeManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
+#include "engine/LabelTTF.h"
 #include "engine/Language.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Ref.h"
@@ -46,6 +50,8 @@ protected:
     void TearDown() override {
         eng::Director::getInstance().end();
         eng::AutoreleasePool::getInstance().drain();
+        // The about screen's texts are font labels; fontconfig is let go like at exit.
+        eng::FontLibrary::getInstance().closeAll();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::FileUtils::getInstance().setSearchPaths(saved_);
         eng::Language::clearOverride();
@@ -99,6 +105,8 @@ TEST_F(FrontEndScreensTest, OnlyAMissingButtonPictureStopsAScreen) {
         {"en", "", about, true},
         {"en", "Option_btn_back_pressed.png", about, false},
         {"zh", "About_lbl_qq.png", about, true},
+        // The credits are extra: without their button the screen still shows the rest.
+        {"en", "About_btn_credits_pressed.png", about, true},
         {"en", "", ending, true},
         {"en", "Stage_gameover_btn_normal.png", ending, false},
         {"en", "Stage_gameover_btn_pressed.png", ending, false},
@@ -143,6 +151,39 @@ TEST_F(FrontEndScreensTest, MissingStoryPicturesLeaveTheScreenEmptyAndTheTimetab
         EXPECT_EQ(background->getPosition(), eng::Vec2(400, 240)) << "swapped in place";
     }
     EXPECT_EQ(director.getRunningScene(), scene);
+}
+
+// The about screen and its credits panel say the version that --version says, in the words of
+// the player's language.
+TEST_F(FrontEndScreensTest, TheAboutScreenShowsTheProgramsVersion) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"en", std::string("Version ") + GULLIBLE_VERSION},
+        {"zh", std::string("版本 ") + GULLIBLE_VERSION},
+        {"ja", std::string("バージョン ") + GULLIBLE_VERSION}};
+    for (const auto& [language, version] : cases) {
+        eng::Language::setOverride(language);
+        LocalizeManager::sharedInstance()->initLoad();
+        AboutLayer* layer = AboutLayer::create();
+        ASSERT_NE(layer, nullptr);
+        std::vector<std::string> texts;
+        std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
+            if (auto* label = dynamic_cast<eng::LabelTTF*>(node)) texts.push_back(label->getString());
+            for (eng::Node* child : node->getChildren()) collect(child);
+        };
+        collect(layer);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), version), 1) << language;
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const std::string& text) {
+                                    return text.size() > version.size() &&
+                                           text.compare(text.size() - version.size(), version.size(),
+                                                        version) == 0;
+                                }),
+                  1)
+            << language << ": the panel's title ends with it";
+        eng::AutoreleasePool::getInstance().drain();
+    }
+    eng::Language::clearOverride();
+    LocalizeManager::sharedInstance()->initLoad();
 }
 
 TEST_F(FrontEndScreensTest, SwitchIndexes) {

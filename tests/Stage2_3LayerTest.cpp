@@ -113,6 +113,10 @@ TEST_F(Stage2_3LayerTest, ASecondTapOnACryingFaceIsSilentAndTwoFacesWin) {
 TEST_F(Stage2_3LayerTest, AMouseClickOnTheFaceCountsAsATap) {
     start();
     eng::Director::getInstance().setFrameSize(eng::Size(800, 480));
+    // It walks in from beyond the left edge, where no mouse can reach: its face is brought into
+    // view first, short of the hero.
+    moveHorseTo(layer()->getHorseToRight(), 0);
+    steps(1);
     const eng::Rect box = layer()->getHorseToRight()->getBoundingBox();
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;

@@ -12,12 +12,18 @@ fail() {
 }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/gullible share/gullible/Resources/Gullible_icon.png share/applications/gullible.desktop \
-  share/icons/hicolor/256x256/apps/gullible.png share/metainfo/io.github.gullible.Gullible.metainfo.xml; do
+  share/metainfo/io.github.gullible.gullible.metainfo.xml share/icons/hicolor/scalable/apps/gullible.svg; do
   [ -s "$prefix/$file" ] || fail "$file is missing"
+done
+for size in 16 24 32 48 64 128 256 512; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/gullible.png
+  [ -s "$icon" ] || fail "the ${size} px icon is missing"
+  [ "$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4, $7*256+$8}')" = "$size $size" ] ||
+    fail "the ${size} px icon is not ${size} x ${size}"
 done
 grep -qx 'Categories=Game;ArcadeGame;' "$prefix/share/applications/gullible.desktop" || fail "desktop file lacks its categories"
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$prefix/share/metainfo/io.github.gullible.Gullible.metainfo.xml" >/dev/null ||
+  appstreamcli validate --no-net "$prefix/share/metainfo/io.github.gullible.gullible.metainfo.xml" >/dev/null ||
     fail "metainfo does not validate"
 fi
 

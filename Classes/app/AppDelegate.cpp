@@ -35,7 +35,9 @@ void AppDelegate::rendererInit(int widthPixels, int heightPixels) {
     eng::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
 }
 
-AppDelegate* AppDelegate::getInstance() { return application(); }
+AppDelegate* AppDelegate::getInstance() {
+    return application();
+}
 
 void AppDelegate::shutdown() {
     delete application();
@@ -64,7 +66,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     platform->getOnlineKey();
     platform->initInterstitialAd();
 
-    // The design size (800 x 480, exact fit) and the 2D projection are the director's own.
+    // The design size (800 x 480, letterboxed into the window) and the 2D projection are the
+    // director's own.
     eng::Director& director = eng::Director::getInstance();
     director.setAnimationInterval(1.0 / 60);
     LocalizeManager::sharedInstance()->initLoad();
@@ -85,7 +88,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     int launches = store.getIntegerForKey("Launch_Count", 0);
-    store.setIntegerForKey("Launch_Count", launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
+    store.setIntegerForKey("Launch_Count",
+                           launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
     store.flush();
     return true;
 }
@@ -101,4 +105,6 @@ void AppDelegate::applicationWillEnterForeground() {
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Home);
 }
 
-AppDelegate::~AppDelegate() { eng::AudioEngine::getInstance().end(); }
+AppDelegate::~AppDelegate() {
+    eng::AudioEngine::getInstance().end();
+}

@@ -25,22 +25,22 @@ void DesktopHost::execTask(const std::string& json) {
         int never = GameConfig::kNoAdvertThreshold;
         GameConfig::getInstance()->initOnlineKey(never, never, never, never, never);
     } else if (group == "ad") {
-        ENG_LOG_INFO("desktop host: no adverts here: %.*s", kMaxLoggedText, json.c_str());
+        ENG_LOG_DEBUG("desktop host: no adverts here: %.*s", kMaxLoggedText, json.c_str());
     } else {
-        ENG_LOG_INFO("desktop host: nothing to do for %.*s", kMaxLoggedText, json.c_str());
+        ENG_LOG_DEBUG("desktop host: nothing to do for %.*s", kMaxLoggedText, json.c_str());
     }
 }
 
 std::string DesktopHost::execStringTask(const std::string& json) {
-    ENG_LOG_INFO("desktop host: no text for %.*s", kMaxLoggedText, json.c_str());
+    ENG_LOG_DEBUG("desktop host: no text for %.*s", kMaxLoggedText, json.c_str());
     return std::string();
 }
 
 bool DesktopHost::execBooleanTask(const std::string& json) {
-    ENG_LOG_INFO("desktop host: no flag for %.*s", kMaxLoggedText, json.c_str());
+    ENG_LOG_DEBUG("desktop host: no flag for %.*s", kMaxLoggedText, json.c_str());
     return false;
 }
 
 void DesktopHost::sendAdViewMessage(int message) {
-    ENG_LOG_INFO("desktop host: no advert view (message %d)", message);
+    ENG_LOG_DEBUG("desktop host: no advert view (message %d)", message);
 }

@@ -26,7 +26,7 @@ void GameConfig::initOnlineKey(int lose, int select, int main, int home, int win
     setMainCount(main);
     setHomeCount(home);
     setWinCount(win);
-    ENG_LOG_INFO(
+    ENG_LOG_DEBUG(
         "lose_count------>%d,select_count------>%d,main_count------->%d,home_count-------->%d,win_count------"
         "->%d",
         lose, select, main, home, win);

@@ -41,10 +41,10 @@ Result runTask(const char* method, const std::optional<std::string>& json, Resul
         ENG_LOG_WARN("%s方法不存在：%s", kPrefix, method);
         return fallback;
     }
-    ENG_LOG_INFO("%s开始执行：%s", kPrefix, method);
+    ENG_LOG_DEBUG("%s开始执行：%s", kPrefix, method);
     eng::Trace::getInstance().emit("host", {{"method", std::string(method)}, {"json", *json}});
     Result result = call(*host, *json);
-    ENG_LOG_INFO("%s结束执行：%s", kPrefix, method);
+    ENG_LOG_DEBUG("%s结束执行：%s", kPrefix, method);
     return result;
 }
 
@@ -70,8 +70,8 @@ std::string JavaPlatform::callStaticStringMethod(const char* func, const char* p
     return runTask(PlatformHost::kExecStringTask, taskText(nullptr, func, param), std::string(),
                    [](PlatformHost& host, const std::string& json) {
                        std::string text = host.execStringTask(json);
-                       ENG_LOG_INFO("result = %.*s", PlatformHost::kMaxLoggedText, text.c_str());
-                       ENG_LOG_INFO("result.length() = %d", static_cast<int>(text.size()));
+                       ENG_LOG_DEBUG("result = %.*s", PlatformHost::kMaxLoggedText, text.c_str());
+                       ENG_LOG_DEBUG("result.length() = %d", static_cast<int>(text.size()));
                        return text;
                    });
 }

@@ -25,15 +25,9 @@ ActionManager& Director::getActionManager() {
     return *actionManager_;
 }
 
-Vec2 Director::convertWindowToDesign(const Vec2& pixel) const {
-    if (frameSize_.width <= 0 || frameSize_.height <= 0) return pixel;
-    return Vec2(pixel.x * kDesignWidth / frameSize_.width,
-                (frameSize_.height - pixel.y) * kDesignHeight / frameSize_.height);
-}
-
-Vec2 Director::convertDesignToWindow(const Vec2& design) const {
-    return Vec2(design.x * frameSize_.width / kDesignWidth,
-                frameSize_.height - design.y * frameSize_.height / kDesignHeight);
+void Director::setFrameSize(const Size& window) {
+    frameSize_ = window;
+    letterbox_ = Letterbox(window);
 }
 
 void Director::runWithScene(Scene* scene) {

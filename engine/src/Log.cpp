@@ -11,7 +11,7 @@ std::function<void(LogLevel, const std::string&)>& sink() {
     return s;
 }
 LogLevel& minimumLevel() {
-    static LogLevel level = LogLevel::Info;
+    static LogLevel level = LogLevel::Warning;
     return level;
 }
 }  // namespace
@@ -31,7 +31,8 @@ const char* logLevelName(LogLevel level) {
 }
 
 void log(LogLevel level, const char* format, ...) {
-    if (level < minimumLevel()) return;
+    const bool shown = level >= minimumLevel();
+    if (!shown && !sink()) return;
     va_list args;
     va_start(args, format);
     va_list copy;
@@ -41,7 +42,7 @@ void log(LogLevel level, const char* format, ...) {
     std::string text(length > 0 ? size_t(length) : 0, '\0');
     if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
-    std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
+    if (shown) std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
     if (sink()) sink()(level, text);
 }
 

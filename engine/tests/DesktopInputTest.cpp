@@ -155,33 +155,45 @@ TEST_F(DesktopInputTest, FocusLossEndsEverythingHeld) {
 }
 
 // The window is 1600 x 600: exact fit scales x by 1/2 and y by 4/5, y turned up.
+// The fixture's 1600 x 600 window shows the design at 1.25 between two bars 300 wide.
 TEST_F(DesktopInputTest, MouseIsOneTouchInDesignPoints) {
-    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 0, 600)}), Lines{"began 0,0"});
+    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 300)}), Lines{}) << "a press on a bar";
+    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONUP, 100, 300)}), Lines{});
+    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 300, 600)}), Lines{"began 0,0"});
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = 1600;
+    motion.motion.x = 1300;
     motion.motion.y = 0;
     EXPECT_EQ(deliver({motion}), Lines{"moved 800,480"});
-    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONUP, 400, 150)}), (Lines{"moved 200,360", "ended 200,360"}));
-    SDL_Event fromTouch = mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    motion.motion.x = 1550;
+    motion.motion.y = 300;
+    EXPECT_EQ(deliver({motion}), Lines{"moved 800,240"}) << "dragged onto a bar: held at the edge";
+    EXPECT_EQ(deliver({mouseButton(SDL_MOUSEBUTTONUP, 550, 150)}), (Lines{"moved 200,360", "ended 200,360"}));
+    SDL_Event fromTouch = mouseButton(SDL_MOUSEBUTTONDOWN, 400, 10);
     fromTouch.button.which = SDL_TOUCH_MOUSEID;
     EXPECT_EQ(deliver({fromTouch}), Lines{});
 }
 
+// Fingers come as shares of the window and take the same letterbox.
 TEST_F(DesktopInputTest, FingersAreTouchesOfTheirOwn) {
     SDL_Event down{};
     down.type = SDL_FINGERDOWN;
     down.tfinger.fingerId = 7;
     down.tfinger.x = 0.25f;
     down.tfinger.y = 0.75f;
-    SDL_Event other = down;
-    other.tfinger.fingerId = 8;
-    other.tfinger.x = 1;
-    other.tfinger.y = 0;
-    EXPECT_EQ(deliver({down, other}), (Lines{"began 200,120", "began 800,480"}));
+    SDL_Event edge = down;
+    edge.tfinger.fingerId = 8;
+    edge.tfinger.x = 0.8125f;
+    edge.tfinger.y = 0;
+    SDL_Event onBar = down;
+    onBar.tfinger.fingerId = 9;
+    onBar.tfinger.x = 0.05f;
+    EXPECT_EQ(deliver({down, edge, onBar}), (Lines{"began 80,120", "began 800,480"}));
     SDL_Event up = down;
     up.type = SDL_FINGERUP;
-    EXPECT_EQ(deliver({up}), Lines{"ended 200,120"});
+    SDL_Event barUp = onBar;
+    barUp.type = SDL_FINGERUP;
+    EXPECT_EQ(deliver({up, barUp}), Lines{"ended 80,120"});
 }
 
 TEST_F(DesktopInputTest, BackKeysAndGamepad) {

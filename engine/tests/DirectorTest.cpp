@@ -55,28 +55,50 @@ protected:
     Director& director() { return Director::getInstance(); }
 };
 
-TEST_F(DirectorTest, WindowPixelsMapToDesignPointsWithExactFit) {
+// One scale for both axes, the picture centred, bars on the sides left over: a window of any
+// shape shows the design unsquashed, and a window point maps back to the same design point.
+TEST_F(DirectorTest, WindowPointsMapToDesignPointsThroughTheLetterbox) {
     struct Case {
         Size window;
-        Vec2 pixel;
-        Vec2 design;
+        float scale;
+        Rect picture;  // in window points, y down
+        Vec2 point;    // a window point ...
+        Vec2 design;   // ... and the design point it shows
     };
     const Case cases[] = {
-        {{800, 480}, {0, 0}, {0, 480}},         {{800, 480}, {50, 432}, {50, 48}},
-        {{1600, 960}, {100, 864}, {50, 48}},    {{1920, 1080}, {1920, 1080}, {800, 0}},
-        {{1920, 1080}, {960, 540}, {400, 240}}, {{1024, 768}, {256, 192}, {200, 360}},
-        {{400, 600}, {359, 60}, {718, 432}},
+        {{800, 480}, 1, {0, 0, 800, 480}, {50, 432}, {50, 48}},
+        {{1600, 960}, 2, {0, 0, 1600, 960}, {100, 864}, {50, 48}},
+        {{400, 240}, 0.5f, {0, 0, 400, 240}, {359, 24}, {718, 432}},
+        // wider than the design: bars left and right
+        {{1920, 1080}, 2.25f, {60, 0, 1800, 1080}, {960, 540}, {400, 240}},
+        {{1920, 1080}, 2.25f, {60, 0, 1800, 1080}, {60, 1080}, {0, 0}},
+        {{1600, 600}, 1.25f, {300, 0, 1000, 600}, {100, 300}, {-160, 240}},
+        // higher than the design: bars above and below
+        {{500, 700}, 0.625f, {0, 200, 500, 300}, {250, 350}, {400, 240}},
+        {{500, 700}, 0.625f, {0, 200, 500, 300}, {250, 100}, {400, 640}},
+        {{1920, 1200}, 2.4f, {0, 24, 1920, 1152}, {1920, 1176}, {800, 0}},
+        // an odd leftover puts the picture's corner on a whole point
+        {{801, 480}, 1, {0, 0, 800, 480}, {0, 0}, {0, 480}},
+        {{803, 480}, 1, {1, 0, 800, 480}, {1, 0}, {0, 480}},
     };
     for (const Case& c : cases) {
+        const std::string shape =
+            std::to_string(int(c.window.width)) + "x" + std::to_string(int(c.window.height));
         director().setFrameSize(c.window);
-        Vec2 design = director().convertWindowToDesign(c.pixel);
-        EXPECT_FLOAT_EQ(design.x, c.design.x) << c.window.width << "x" << c.window.height;
-        EXPECT_FLOAT_EQ(design.y, c.design.y) << c.window.width << "x" << c.window.height;
-        Vec2 back = director().convertDesignToWindow(design);
-        EXPECT_FLOAT_EQ(back.x, c.pixel.x);
-        EXPECT_FLOAT_EQ(back.y, c.pixel.y);
+        const Letterbox letterbox(c.window);
+        EXPECT_FLOAT_EQ(letterbox.getScale(), c.scale) << shape;
+        EXPECT_EQ(letterbox.getPicture(), c.picture) << shape;
+        const Vec2 design = director().convertWindowToDesign(c.point);
+        EXPECT_NEAR(design.x, c.design.x, 1e-3) << shape;
+        EXPECT_NEAR(design.y, c.design.y, 1e-3) << shape;
+        const Vec2 back = director().convertDesignToWindow(design);
+        EXPECT_NEAR(back.x, c.point.x, 1e-3) << shape;
+        EXPECT_NEAR(back.y, c.point.y, 1e-3) << shape;
         EXPECT_EQ(director().getWinSize(), Size(800, 480));
     }
+    // No window yet (or one of no area): the design size, unscaled.
+    director().setFrameSize(Size(0, 0));
+    EXPECT_EQ(director().convertWindowToDesign(Vec2(50, 432)), Vec2(50, 48));
 }
 
 TEST_F(DirectorTest, AReplacementRequestedInACallbackTakesEffectAtTheNextFrame) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "HeadlessCanvas.h"
 #include "engine/FontLibrary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -36,6 +41,34 @@ TEST_F(LabelTTFTest, FontNamesFindInstalledFaces) {
         EXPECT_FALSE(face.file.empty()) << text;
         EXPECT_NE(face.file, arial.file) << text;
     }
+}
+
+// A machine with no font at all: one error line for the whole run, naming what was tried and
+// where, and labels that stay empty instead of failing.
+TEST_F(LabelTTFTest, NoFontAtAllIsSaidOnceWithWhatWasTried) {
+    const std::string folder = ::testing::TempDir() + "no-fonts-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder + "/empty");
+    std::ofstream(folder + "/fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << folder << "/empty</dir><cachedir>" << folder
+        << "/cache</cachedir></fontconfig>\n";
+    FontLibrary& fonts = FontLibrary::getInstance();
+    fonts.closeAll();
+    setenv("FONTCONFIG_FILE", (folder + "/fonts.conf").c_str(), 1);
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    EXPECT_TRUE(fonts.findFace("Arial").file.empty());
+    EXPECT_TRUE(fonts.findFace("Trebuchet MS", "智商").file.empty());
+    EXPECT_EQ(LabelTTF::create("IQ: 250", "Arial", 30)->getContentSize(), Size(0, 0));
+    setLogSink(nullptr);
+    unsetenv("FONTCONFIG_FILE");
+    fonts.closeAll();
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no font found"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"Arial\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(folder + "/empty"), std::string::npos) << errors[0];
 }
 
 TEST_F(LabelTTFTest, SizeFollowsTheTextAndLineBreaks) {

@@ -10,7 +10,9 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "engine/WindowBackend.h"
+#include "engine/WindowSettings.h"
 
 namespace eng {
 namespace {
@@ -39,28 +41,62 @@ private:
     std::string saved_;
 };
 
-// A window on SDL's offscreen video driver, stretched to 1600 x 600: the design is scaled 2
-// across and 1.25 up, and a screenshot (F12) of it lands in the pictures folder.
-TEST(WindowBackend, StretchesTheDesignToTheWindow) {
+// Windows on SDL's offscreen video driver, drawing in software into the window's own surface
+// (the offscreen driver's GL surface keeps its first size), with HOME and the store in a fresh
+// folder.
+class OffscreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        UserDefault::getInstance().setDirectory(home.path() + "/store");
+    }
+    void TearDown() override {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    static void pump(WindowBackend& window) {
+        for (SDL_Event event; SDL_PollEvent(&event);) window.handleEvent(event);
+    }
+    static Size sizeOf(WindowBackend& window) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.getWindow(), &w, &h);
+        return Size(float(w), float(h));
+    }
+    // What a new process would read from the store.
+    static int kept(const char* key) {
+        UserDefault::getInstance().setDirectory(UserDefault::getInstance().getDirectory());
+        return UserDefault::getInstance().getIntegerForKey(key, -1);
+    }
+    static bool keptFullscreen() {
+        UserDefault::getInstance().setDirectory(UserDefault::getInstance().getDirectory());
+        return UserDefault::getInstance().getBoolForKey("Window_Fullscreen", false);
+    }
+
     TemporaryHome home;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // Software into the window's own surface: the offscreen driver's GL surface keeps its
-    // first size.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+};
+
+// A 1600 x 600 window shows the design at 1.25 between two black bars 300 wide; a screenshot
+// (F12) of it lands in the pictures folder. A block reaching past the design's left edge is cut
+// at the picture's edge, off the bar.
+TEST_F(OffscreenWindowTest, LetterboxesTheDesignIntoTheWindow) {
     {
         WindowBackend window("test");
         if (!window.isReady()) GTEST_SKIP() << "no offscreen video driver";
         SDL_SetWindowSize(window.getWindow(), 1600, 600);
-        for (SDL_Event event; SDL_PollEvent(&event);) window.handleEvent(event);
+        pump(window);
         EXPECT_EQ(Director::getInstance().getFrameSize(), Size(1600, 600));
 
         Scene* scene = Scene::create();
-        Sprite* block = Sprite::createWithTexture(
-            HeadlessCanvas::makeTexture("test/red", 16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF0000)));
-        block->setPosition(400, 240);
-        block->setNodeScale(10);  // 160 x 160 design points = 320 x 200 pixels
-        scene->addChild(block);
+        for (float x : {400.0f, 0.0f}) {
+            Sprite* block = Sprite::createWithTexture(
+                HeadlessCanvas::makeTexture("test/red", 16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF0000)));
+            block->setPosition(x, 240);
+            block->setNodeScale(10);  // 160 x 160 design points = 200 x 200 pixels
+            scene->addChild(block);
+        }
         Director::getInstance().runWithScene(scene);
         SDL_Event f12{};
         f12.type = SDL_KEYDOWN;
@@ -71,9 +107,6 @@ TEST(WindowBackend, StretchesTheDesignToTheWindow) {
         Director::getInstance().end();
         AutoreleasePool::getInstance().drain();
     }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(home.path() + "/Pictures"))
         shots.push_back(entry);
@@ -89,10 +122,52 @@ TEST(WindowBackend, StretchesTheDesignToTheWindow) {
                    shot->format, &r, &g, &b);
         return r > 200 && g < 50;
     };
-    for (auto [x, y] : {std::pair{800, 300}, {645, 205}, {955, 395}}) EXPECT_TRUE(red(x, y)) << x << "," << y;
-    for (auto [x, y] : {std::pair{635, 300}, {965, 300}, {800, 195}, {800, 405}})
+    for (auto [x, y] : {std::pair{800, 300}, {705, 205}, {895, 395}, {302, 300}, {395, 300}})
+        EXPECT_TRUE(red(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{695, 300}, {905, 300}, {800, 195}, {800, 405}, {297, 300}, {250, 300}})
         EXPECT_FALSE(red(x, y)) << x << "," << y;
     SDL_FreeSurface(shot);
+}
+
+// Never smaller than 400 x 240; the windowed size and the fullscreen state come back at the
+// next launch, and a fullscreen window's size is not taken for the windowed one.
+TEST_F(OffscreenWindowTest, KeepsItsSizeAndFullscreenAcrossLaunches) {
+    {
+        WindowBackend window("test");
+        if (!window.isReady()) GTEST_SKIP() << "no offscreen video driver";
+        EXPECT_EQ(sizeOf(window), Size(800, 480));
+        SDL_SetWindowSize(window.getWindow(), 100, 60);
+        pump(window);
+        EXPECT_EQ(sizeOf(window), Size(400, 240));
+        // A window manager that pays no heed to the minimum: the window grows back to it.
+        SDL_Event shrunk{};
+        shrunk.type = SDL_WINDOWEVENT;
+        shrunk.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        shrunk.window.data1 = 300;
+        shrunk.window.data2 = 600;
+        EXPECT_TRUE(window.handleEvent(shrunk));
+        pump(window);
+        EXPECT_EQ(sizeOf(window), Size(400, 600));
+        SDL_SetWindowSize(window.getWindow(), 700, 500);
+        pump(window);
+        ASSERT_TRUE(WindowSettings::getInstance().toggleFullscreen());
+        pump(window);
+        EXPECT_TRUE(SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EXPECT_TRUE(keptFullscreen());
+        UserDefault::getInstance().flush();
+    }
+    EXPECT_EQ(kept("Window_Width"), 700);
+    EXPECT_EQ(kept("Window_Height"), 500);
+    {
+        WindowBackend window("test");
+        ASSERT_TRUE(window.isReady());
+        EXPECT_TRUE(SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+        ASSERT_TRUE(WindowSettings::getInstance().setFullscreen(false));
+        pump(window);
+        EXPECT_FALSE(SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EXPECT_FALSE(keptFullscreen());
+        EXPECT_EQ(sizeOf(window), Size(700, 500));
+    }
 }
 
 // Screenshots go where the desktop keeps pictures, as user-dirs.dirs says.

@@ -65,7 +65,7 @@ JNIEXPORT void JNICALL Java_com_gullible_engine_EngineRenderer_nativeInit(JNIEnv
 JNIEXPORT void JNICALL Java_com_fernwick_kestrel_GameJNIs_setChannel(JNIEnv* env, jclass, jstring channels,
                                                                      jint version) {
     std::string text = JavaString::toUtf8(env, channels);
-    ENG_LOG_INFO("channels------------->%.*s", PlatformHost::kMaxLoggedText, text.c_str());
+    ENG_LOG_DEBUG("channels------------->%.*s", PlatformHost::kMaxLoggedText, text.c_str());
     GameConfig* config = GameConfig::getInstance();
     config->setChannels(text);
     config->setVersion(version);

@@ -56,6 +56,15 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             options.smoke = true;
         } else if (arg == "--profile") {
             options.profile = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--fullscreen" || arg == "--window") {
+            const bool fullscreen = arg == "--fullscreen";
+            if (options.fullscreen && *options.fullscreen != fullscreen) {
+                error = "--fullscreen and --window contradict each other; give one of them";
+                return std::nullopt;
+            }
+            options.fullscreen = fullscreen;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
@@ -107,6 +116,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const argv[]
             return std::nullopt;
         }
     }
+    if (options.headless && options.fullscreen) {
+        error = "--fullscreen and --window need a window, not --headless";
+        return std::nullopt;
+    }
     std::error_code same;
     if (!options.scriptPath.empty() && !options.tracePath.empty() &&
         (options.scriptPath == options.tracePath ||
@@ -141,6 +154,9 @@ std::string CommandLine::usage(const std::string& program) {
            "  --seconds N     end after N seconds of game time\n"
            "  --smoke         show the engine's own test scene instead of the game\n"
            "  --profile       at the end, report frame times per scene and peak memory\n"
+           "  --fullscreen    open fullscreen, and so on later launches (F11 switches)\n"
+           "  --window        open in a window, and so on later launches\n"
+           "  --verbose       show the info lines too, not only warnings and errors\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

@@ -27,6 +27,12 @@ struct CommandLine {
     bool smoke = false;
     // At the end, report frame times scene by scene and peak memory on stderr.
     bool profile = false;
+    // --fullscreen (true) or --window (false): the window opens so, and keeps it for the next
+    // launches; empty = as it was left.
+    std::optional<bool> fullscreen;
+    // Info lines on stderr too, the host bridge's own among them; by default only warnings and
+    // errors.
+    bool verbose = false;
     bool showHelp = false;
     bool showVersion = false;
 

@@ -10,12 +10,16 @@
 #include "engine/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/SdlAudioBackend.h"
+#include "engine/UserDefault.h"
+#include "engine/WindowSettings.h"
 
 DesktopApp::DesktopApp(const CommandLine& options) : options_(options) {
     if (options_.profile) profile_ = std::make_unique<FrameProfile>();
 }
 
 DesktopApp::~DesktopApp() {
+    // The window's last size is kept for the next launch.
+    if (window_ && window_->isReady()) eng::UserDefault::getInstance().flush();
     GameSession::finish();
     window_.reset();
     SDL_Quit();
@@ -60,6 +64,7 @@ bool DesktopApp::setUp() {
     // No sound device is no reason not to play: the engine then stays silent.
     if (auto audio = eng::SdlAudioBackend::open())
         eng::AudioEngine::getInstance().setBackend(std::move(audio));
+    if (options_.fullscreen) eng::WindowSettings::getInstance().setFullscreen(*options_.fullscreen);
     window_ = std::make_unique<eng::WindowBackend>("Gullible");
     if (!window_->isReady()) {
         std::fprintf(stderr, "no window could be opened (is there a display?); try --headless\n");

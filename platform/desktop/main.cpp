@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopApp.h"
+#include "engine/Log.h"
 #include "headless/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::puts("Gullible " GULLIBLE_VERSION);
         return 0;
     }
+    eng::setLogLevel(options->verbose ? eng::LogLevel::Debug : eng::LogLevel::Warning);
     AppDelegate::installHooks();
     if (options->headless) return runHeadless(*options);
     if (!options->scriptPath.empty() || !options->tracePath.empty()) {

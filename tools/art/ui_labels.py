@@ -22,6 +22,7 @@ WORDS = {
     "Option_lbl_sound": {"en": "SOUND", "zh": "音效", "ja": "効果音"},
     "Option_lbl_music": {"en": "MUSIC", "zh": "音乐", "ja": "音楽"},
     "Option_btn_back": {"en": "BACK", "zh": "返回", "ja": "もどる"},
+    "About_btn_credits": {"en": "CREDITS", "zh": "制作名单", "ja": "くわしく"},
     "Stage_gameover_lbl": {"en": "THE END. Really. We promise.", "zh": "剧终。真的，我们保证。",
                            "ja": "おしまい。ほんとうに。約束する。"},
     "Navigator_lose_text": {"en": "FOOLED AGAIN!", "zh": "又被骗了！", "ja": "またダマされた！"},
@@ -182,6 +183,9 @@ def main(outdir):
     for suffix, lang, txt in variants("Option_btn_back"):
         text_button(BRICK, lang, txt, False, 200, 64, back_icon, 30).save(outdir, "Option_btn_back" + suffix)
         text_button(BRICK, lang, txt, True, 200, 64, back_icon, 30).save(outdir, "Option_btn_back_pressed" + suffix)
+    for suffix, lang, txt in variants("About_btn_credits"):
+        for pressed, state in ((False, ""), (True, "_pressed")):
+            text_button(GOLD, lang, txt, pressed, 160, 40, size=20).save(outdir, "About_btn_credits" + state + suffix)
     for key in ("Option_lbl_title", "About_lbl_title"):
         for suffix, lang, txt in variants(key):
             banner(RED, lang, txt, 440, 64, 42, 26).save(outdir, key + suffix)

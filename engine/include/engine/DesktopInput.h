@@ -11,7 +11,9 @@ typedef struct _SDL_GameController SDL_GameController;
 namespace eng {
 
 // Turns desktop input into touches for the TouchDispatcher, so the game only ever sees
-// thumbs. The mouse is one touch; touch-screen fingers are touches; keys and gamepad
+// thumbs. The mouse is one touch; touch-screen fingers are touches, both mapped through the
+// window's letterbox: a press on a bar beside the picture is no touch, and a touch dragged onto
+// a bar stays at the picture's edge. Keys and gamepad
 // controls press the pad's fixed home spots (PadSpots.h), each with a touch of its own:
 //   Left, A: left arrow        Right, D: right arrow
 //   Space, Up, W, Z: function button          E, Page Up: the raised function spot

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Letterbox.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -26,12 +27,13 @@ public:
 
     // Always the design size (800 x 480), whatever the window.
     Size getWinSize() const { return Size(kDesignWidth, kDesignHeight); }
-    // The real window (or surface) size in pixels.
-    void setFrameSize(const Size& pixels) { frameSize_ = pixels; }
+    // The real window (or surface) size, in the units its pointer events come in.
+    void setFrameSize(const Size& window);
     const Size& getFrameSize() const { return frameSize_; }
-    // Exact fit: each axis scaled on its own. Window pixels have y down.
-    Vec2 convertWindowToDesign(const Vec2& pixel) const;
-    Vec2 convertDesignToWindow(const Vec2& design) const;
+    // The design letterboxed into the window: one scale for both axes, centred, bars on the
+    // sides left over. Window points have y down; a point on a bar maps outside the design.
+    Vec2 convertWindowToDesign(const Vec2& window) const { return letterbox_.toDesign(window); }
+    Vec2 convertDesignToWindow(const Vec2& design) const { return letterbox_.toTarget(design); }
 
     // Kept for the game's launch set-up; steps stay fixed at kStep.
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -81,6 +83,7 @@ private:
     void setNextScene();
 
     Size frameSize_{kDesignWidth, kDesignHeight};
+    Letterbox letterbox_;
     double animationInterval_ = kStep;
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;

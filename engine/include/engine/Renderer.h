@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Letterbox.h"
 #include "engine/Types.h"
 
 struct SDL_Renderer;
+struct SDL_FPoint;
 
 namespace eng {
 
@@ -10,7 +12,7 @@ class Texture;
 
 // Draws into the current target in design points (origin bottom left). Both the window
 // backend and the headless backend hand the game one of these over an SDL_Renderer; the
-// window backend scales each axis on its own (exact fit), the headless one draws 800 x 480.
+// window backend letterboxes the design into the window, the headless one draws 800 x 480.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* sdlRenderer);
@@ -26,15 +28,21 @@ public:
     void fillQuad(const Vec2 corners[4], const Color4B& color);
     // A node's rectangle from (0, 0) to size, in the node's own points, mapped by toWorld.
     void fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color);
-    // Starts a frame: fills the target and picks up the current render scale.
+    // Starts a frame: fills the whole target, bars included, and keeps the drawing inside the
+    // picture.
     void clear(const Color4B& color);
+    // Where the design lies in the target's pixels, from the next frame on.
+    void setLetterbox(const Letterbox& letterbox) { letterbox_ = letterbox; }
 
     SDL_Renderer* sdl() const { return sdl_; }
     // Quads drawn since the last clear, for benchmarks and tests.
     unsigned drawCalls() const { return drawCalls_; }
 
 private:
+    SDL_FPoint toTarget(const Vec2& design) const;
+
     SDL_Renderer* sdl_;
+    Letterbox letterbox_;
     unsigned drawCalls_ = 0;
     bool fractionalScale_ = false;
 };

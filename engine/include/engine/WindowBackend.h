@@ -9,8 +9,10 @@ union SDL_Event;
 
 namespace eng {
 
-// A resizable window with a vsynced renderer. The 800 x 480 design is stretched to the
-// window by scaling each axis on its own (exact fit: no borders, aspect not kept).
+// A resizable window with a vsynced renderer. The 800 x 480 design is letterboxed into it:
+// scaled by one factor and centred, with black bars on the sides left over. The window opens
+// at the size and in the fullscreen state kept by WindowSettings, never smaller than its
+// minimum, and keeps its windowed size there as it changes.
 class WindowBackend : public DisplayBackend {
 public:
     // Opens the window; check isReady() afterwards (no display, no renderer).
@@ -18,11 +20,10 @@ public:
     ~WindowBackend() override;
 
     bool isReady() const override { return sdlRenderer_ != nullptr; }
-    // Window-level keys and events: resize (keeps the exact fit), F11 (fullscreen on and
-    // off), F12 (a screenshot into the pictures folder with the next present). Returns true
-    // when the event was one of these and needs nothing more.
+    // Window-level keys and events: resize (fits the picture again), F11 (fullscreen on and
+    // off, through WindowSettings), F12 (a screenshot into the pictures folder with the next
+    // present). Returns true when the event was one of these and needs nothing more.
     bool handleEvent(const SDL_Event& event);
-    void toggleFullscreen();
     // The window's icon from an image resource; a missing one is logged and the system's stays.
     void setIcon(const std::string& imageName);
     void present() override;
@@ -32,6 +33,8 @@ public:
     static std::string picturesDirectory();
 
 private:
+    // WindowSettings' switch: false (logged) when the window could not change.
+    bool switchFullscreen(bool fullscreen);
     void fitToWindow();
     void saveScreenshotToPictures();
 

@@ -38,12 +38,24 @@ int gamepadSource(int instance, int control) {
 constexpr int kStickPress = 16000;
 constexpr int kStickRelease = 8000;
 
+// Fingers come as shares of the window's width and height.
 Vec2 fingerLocation(float x, float y) {
-    return Vec2(x * Director::kDesignWidth, (1 - y) * Director::kDesignHeight);
+    const Size& window = Director::getInstance().getFrameSize();
+    return Director::getInstance().convertWindowToDesign(Vec2(x * window.width, y * window.height));
 }
 
 Vec2 mouseLocation(int x, int y) {
     return Director::getInstance().convertWindowToDesign(Vec2(float(x), float(y)));
+}
+
+bool isOnPicture(const Vec2& design) {
+    return Rect(0, 0, Director::kDesignWidth, Director::kDesignHeight).containsPoint(design);
+}
+
+// A touch dragged onto a bar stays at the picture's edge, as a thumb does at a phone's.
+Vec2 keptOnPicture(const Vec2& design) {
+    return Vec2(SDL_clamp(design.x, 0.0f, Director::kDesignWidth),
+                SDL_clamp(design.y, 0.0f, Director::kDesignHeight));
 }
 
 }  // namespace
@@ -220,6 +232,8 @@ void DesktopInput::releaseGamepad(int instance) {
 }
 
 void DesktopInput::press(int source, const Vec2& location) {
+    // The bars beside the picture are not part of the screen.
+    if (!isOnPicture(location)) return;
     // Let go and pressed again before a step saw either: it never stopped being held.
     if (releasedBeforeStep_.erase(source)) return;
     if (!held_.emplace(source, location).second) return;
@@ -229,9 +243,10 @@ void DesktopInput::press(int source, const Vec2& location) {
 
 void DesktopInput::move(int source, const Vec2& location) {
     auto it = held_.find(source);
-    if (it == held_.end() || it->second == location) return;
-    it->second = location;
-    TouchDispatcher::getInstance().queueMoved(source, location);
+    const Vec2 kept = keptOnPicture(location);
+    if (it == held_.end() || it->second == kept) return;
+    it->second = kept;
+    TouchDispatcher::getInstance().queueMoved(source, kept);
 }
 
 void DesktopInput::release(int source) {

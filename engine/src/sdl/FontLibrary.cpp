@@ -19,7 +19,9 @@ TTF_Font* FontLibrary::openFont(const Face& face, int size) {
         ENG_LOG_ERROR("text rendering unavailable: %s", TTF_GetError());
         return fonts_[key] = nullptr;
     }
-    TTF_Font* font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+    // No face at all has been reported already, when it was looked for.
+    if (face.file.empty()) return fonts_[key] = nullptr;
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
     if (!font) ENG_LOG_ERROR("font \"%s\" at %d not opened: %s", face.file.c_str(), size, TTF_GetError());
     return fonts_[key] = font;
 }

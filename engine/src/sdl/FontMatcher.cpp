@@ -30,12 +30,31 @@ std::vector<FcChar32> codePoints(const std::string& text) {
     return points;
 }
 
+// The families a matched pattern asked for: the one named first, then fontconfig's stand-ins.
+std::string familiesTried(FcPattern* pattern) {
+    std::string names;
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        names += std::string(names.empty() ? "\"" : ", \"") + reinterpret_cast<const char*>(family) + "\"";
+    return names;
+}
+
+std::string fontFolders() {
+    std::string folders;
+    FcStrList* list = FcConfigGetFontDirs(nullptr);
+    while (FcChar8* folder = list ? FcStrListNext(list) : nullptr)
+        folders += (folders.empty() ? "" : ", ") + std::string(reinterpret_cast<const char*>(folder));
+    if (list) FcStrListDone(list);
+    return folders.empty() ? "none" : folders;
+}
+
 }  // namespace
 
 struct FontMatcher::State {
     std::map<std::string, FontFace> familyFaces;
     // The characters of every face matched so far.
     std::map<FontFace, FcCharSet*> charsets;
+    bool missingReported = false;
 
     FontFace match(const std::string& family, const std::string& utf8Text, bool requireText);
     bool covers(const FontFace& face, const std::string& utf8Text) const;
@@ -89,8 +108,13 @@ FontFace FontMatcher::State::match(const std::string& family, const std::string&
     }
     if (found) FcPatternDestroy(found);
     if (wanted) FcCharSetDestroy(wanted);
+    // With no font for one family there is none for the others either: said once.
+    if (face.file.empty() && !missingReported) {
+        missingReported = true;
+        ENG_LOG_ERROR("no font found: tried %s in the font folders %s; text is not drawn",
+                      familiesTried(pattern).c_str(), fontFolders().c_str());
+    }
     FcPatternDestroy(pattern);
-    if (face.file.empty()) ENG_LOG_ERROR("no font found for \"%s\"", family.c_str());
     return face;
 }
 

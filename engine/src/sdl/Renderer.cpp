@@ -2,16 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/Director.h"
 #include "engine/Texture.h"
 
 namespace eng {
 namespace {
-
-// Design points have y up; SDL targets have y down.
-SDL_FPoint toTarget(const Vec2& design) {
-    return SDL_FPoint{design.x, Director::kDesignHeight - design.y};
-}
 
 // Two splits of a quad into triangles. SDL's software renderer turns an upright quad into a
 // plain copy (exact, and filtered when linear) only when it is split along the lower-right
@@ -21,6 +15,11 @@ const int kCopyableQuad[6] = {0, 1, 3, 1, 2, 3};
 const int kTriangleQuad[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
+
+SDL_FPoint Renderer::toTarget(const Vec2& design) const {
+    const Vec2 target = letterbox_.toTarget(design);
+    return SDL_FPoint{target.x, target.y};
+}
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -77,11 +76,16 @@ void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
 
 void Renderer::clear(const Color4B& color) {
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderClear(sdl_);
     drawCalls_ = 0;
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(sdl_, &scaleX, &scaleY);
-    fractionalScale_ = scaleX != SDL_floorf(scaleX) || scaleY != SDL_floorf(scaleY);
+    const Rect& picture = letterbox_.getPicture();
+    // Whatever reaches past the design's edges (a sprite half off screen) stays off the bars.
+    const SDL_Rect clip{int(picture.getMinX()), int(picture.getMinY()), int(SDL_ceilf(picture.size.width)),
+                        int(SDL_ceilf(picture.size.height))};
+    SDL_RenderSetClipRect(sdl_, &clip);
+    const float scale = letterbox_.getScale();
+    fractionalScale_ = scale != SDL_floorf(scale);
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/WindowSettings.h"
 
 namespace eng {
 namespace {
@@ -60,13 +61,23 @@ WindowBackend::WindowBackend(const std::string& title) {
         ENG_LOG_ERROR("no display: %s", SDL_GetError());
         return;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(Director::kDesignWidth), int(Director::kDesignHeight),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowSettings& settings = WindowSettings::getInstance();
+    Size size = settings.getWindowSize();
+    // A size kept on a larger screen is cut down to this one.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        size.width = SDL_max(float(WindowSettings::kMinimumWidth), SDL_min(size.width, float(usable.w)));
+        size.height = SDL_max(float(WindowSettings::kMinimumHeight), SDL_min(size.height, float(usable.h)));
+    }
+    const Uint32 fullscreen = settings.isFullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                         int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!window_) {
         ENG_LOG_ERROR("window not opened: %s", SDL_GetError());
         return;
     }
+    SDL_SetWindowMinimumSize(window_, WindowSettings::kMinimumWidth, WindowSettings::kMinimumHeight);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) {
         ENG_LOG_WARN("no accelerated renderer (%s); drawing in software", SDL_GetError());
@@ -77,10 +88,12 @@ WindowBackend::WindowBackend(const std::string& title) {
         return;
     }
     attach(sdlRenderer_);
+    settings.setSwitcher([this](bool full) { return switchFullscreen(full); });
     fitToWindow();
 }
 
 WindowBackend::~WindowBackend() {
+    if (sdlRenderer_) WindowSettings::getInstance().setSwitcher(nullptr);
     detach();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -89,12 +102,22 @@ WindowBackend::~WindowBackend() {
 
 bool WindowBackend::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // The minimum is only a hint to the window manager; not every one keeps to it.
+        const int width = event.window.data1, height = event.window.data2;
+        if (width < WindowSettings::kMinimumWidth || height < WindowSettings::kMinimumHeight) {
+            SDL_SetWindowSize(window_, SDL_max(width, WindowSettings::kMinimumWidth),
+                              SDL_max(height, WindowSettings::kMinimumHeight));
+            return true;
+        }
         fitToWindow();
+        // Fullscreen and maximised are states of their own; the size to come back to is kept.
+        if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
+            WindowSettings::getInstance().setWindowSize(Size(float(width), float(height)));
         return true;
     }
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
         if (event.key.keysym.sym == SDLK_F11) {
-            toggleFullscreen();
+            WindowSettings::getInstance().toggleFullscreen();
             return true;
         }
         if (event.key.keysym.sym == SDLK_F12) {
@@ -105,12 +128,18 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
     return event.type == SDL_KEYUP && (event.key.keysym.sym == SDLK_F11 || event.key.keysym.sym == SDLK_F12);
 }
 
-void WindowBackend::toggleFullscreen() {
-    if (!window_) return;
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+bool WindowBackend::switchFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         ENG_LOG_WARN("fullscreen not switched: %s", SDL_GetError());
+        return false;
+    }
+    // A window opened fullscreen has never had a windowed size of its own: give it the kept one.
+    if (!fullscreen) {
+        const Size size = WindowSettings::getInstance().getWindowSize();
+        SDL_SetWindowSize(window_, int(size.width), int(size.height));
+    }
     fitToWindow();
+    return true;
 }
 
 void WindowBackend::setIcon(const std::string& imageName) {
@@ -148,9 +177,7 @@ void WindowBackend::fitToWindow() {
     SDL_GetRendererOutputSize(sdlRenderer_, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(window_, &windowWide, &windowHigh);
     if (pixelsWide <= 0 || pixelsHigh <= 0) return;
-    SDL_RenderSetScale(sdlRenderer_, float(pixelsWide) / Director::kDesignWidth,
-                       float(pixelsHigh) / Director::kDesignHeight);
-    SDL_RenderSetViewport(sdlRenderer_, nullptr);
+    getRenderer().setLetterbox(Letterbox(Size(float(pixelsWide), float(pixelsHigh))));
     // Mouse events come in window coordinates, which differ from pixels on high-DPI screens.
     Director::getInstance().setFrameSize(Size(float(windowWide), float(windowHigh)));
 }

@@ -36,12 +36,10 @@ FontMatcher::FontMatcher() : state_(std::make_unique<State>()) {}
 
 FontMatcher::~FontMatcher() = default;
 
-FontFace FontMatcher::findFace(const std::string& family, const std::string& utf8Text) {
+FontFace FontMatcher::findFace(const std::string& /*family*/, const std::string& utf8Text) {
     state_->open();
-    if (state_->fonts.empty()) {
-        ENG_LOG_ERROR("no font found for \"%s\"", family.c_str());
-        return FontFace();
-    }
+    // Each bundled font that would not open has been reported already.
+    if (state_->fonts.empty()) return FontFace();
     for (const State::Bundled& font : state_->fonts) {
         if (State::covers(font.probe, utf8Text)) return font.face;
     }
