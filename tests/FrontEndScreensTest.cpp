@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         eng::Director::getInstance().end();
         eng::AutoreleasePool::getInstance().drain();
-        // The about screen's texts are font labels; fontconfig is let go like at exit.
+        // The about and settings screens write with font labels; fontconfig is let go like at exit.
         eng::FontLibrary::getInstance().closeAll();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::FileUtils::getInstance().setSearchPaths(saved_);
@@ -208,7 +208,8 @@ TEST_F(FrontEndScreensTest, SwitchesShowTheStoredValues) {
             for (eng::Node* child : node->getChildren()) collect(child);
         };
         collect(layer);
-        EXPECT_EQ(shown, (std::vector<size_t>{sounds ? 0u : 1u, music ? 0u : 1u})) << sounds << music;
+        // Then the fullscreen switch, off where there is no window.
+        EXPECT_EQ(shown, (std::vector<size_t>{sounds ? 0u : 1u, music ? 0u : 1u, 1u})) << sounds << music;
         // A tap with anything but a switch as the sender stores nothing.
         layer->onSoundCallback(nullptr);
         layer->onMusicCallback(layer);

@@ -21,11 +21,13 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
+#include "menus/ControlsLayer.h"
 #include "menus/SettingScene.h"
 #include "menus/StageGameOverScene.h"
 #include "menus/StageSelectLayer.h"
 #include "menus/StageSelectScene.h"
 #include "menus/StageStartupCGScene.h"
+#include "menus/StartupLayer.h"
 #include "menus/StartupScene.h"
 #include "stage/OptionLayer.h"
 #include "stage/PlatformStageScene.h"
@@ -110,6 +112,21 @@ TEST_F(LocalizedScreensTest, NoEnglishWordsAreLeftInChineseOrJapanese) {
         stage<Stage1_1Scene>("1-1 lost", 1, 1,
                              [](PlatformStageScene* scene) { scene->showNavigator(false); }),
         stage<Stage1_1Scene>("1-1 won", 1, 1, [](PlatformStageScene* scene) { scene->showNavigator(true); }),
+        stage<Stage1_1Scene>("1-1 paused", 1, 1, [](PlatformStageScene* scene) { scene->pauseGame(); }),
+        stage<Stage1_1Scene>("1-1 paused, settings", 1, 1,
+                             [](PlatformStageScene* scene) {
+                                 scene->pauseGame();
+                                 scene->openSettingsFromPause();
+                             }),
+        {"quit question", [] { return StartupScene::create(); },
+         [](eng::Scene* scene) { static_cast<StartupScene*>(scene)->getStartupLayer()->keyBackClicked(); }},
+        {"controls",
+         [] {
+             eng::Scene* scene = eng::Scene::create();
+             scene->addChild(ControlsLayer::create());
+             return scene;
+         },
+         {}},
         stage<Stage3_1Scene>("3-1", 3, 1),
         stage<Stage4_3Scene>("4-3", 4, 3),
         stage<Stage4_6Scene>("4-6", 4, 6),

@@ -8,6 +8,7 @@
 #include "app/JavaPlatform.h"
 #include "app/StageProgress.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
@@ -226,6 +227,38 @@ TEST_F(PlatformStageSceneTest, TheKeyFlagFollowsTheLastStageLayerBuilt) {
     EXPECT_FALSE(Stage3_3Layer::m_bNeedKeyInHomePage);
     EXPECT_TRUE(Stage3_3Layer::m_bActivatedRightKey) << "only stage 3-3 spends the key";
     Stage3_3Layer::m_bActivatedRightKey = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The hero falls out of the fixture map: the death and its overlay wait while the stage is paused.
+TEST_F(PlatformStageSceneTest, APausedStageStandsStillAndTheOverlaysRefuseThePanel) {
+    // The panel's pictures come from the game's resources.
+    std::vector<std::string> paths = eng::FileUtils::getInstance().getSearchPaths();
+    paths.push_back(RESOURCES_DIR);
+    eng::FileUtils::getInstance().setSearchPaths(paths);
+    start(1, 2);
+    PlatformStageLayer* layer = scene->getPlatformStageLayer();
+    const float y = layer->getPlayer()->getPositionY();
+    scene->pauseGame();
+    ASSERT_TRUE(scene->isGamePaused());
+    seconds(3);
+    EXPECT_EQ(layer->getPlayer()->getPositionY(), y);
+    EXPECT_EQ(scene->getRestartLayer(), nullptr);
+    // A tap on the pad's arrow goes no further than the panel.
+    eng::TouchDispatcher::getInstance().queueBegan(1, eng::Vec2(50, 48));
+    steps(1);
+    eng::TouchDispatcher::getInstance().queueEnded(1, eng::Vec2(50, 48));
+    scene->resumeGame();
+    EXPECT_FALSE(scene->isGamePaused());
+    EXPECT_EQ(layer->getPlayer()->getDirection(), 0);
+    dieAndWait();
+    ASSERT_NE(scene->getRestartLayer(), nullptr);
+    EXPECT_TRUE(scene->getRestartLayer()->isShown());
+    scene->pauseGame();
+    EXPECT_FALSE(scene->isGamePaused());
 }
 
 }  // namespace

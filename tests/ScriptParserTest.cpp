@@ -30,30 +30,40 @@ TEST(ScriptParser, ReadsEveryCommand) {
         "press fn-top\n"
         "release fn-top\n"
         "key back\n"
+        "key return\n"
+        "key right 6\n"
+        "pad dpup 0.001\n"
         "place -24 3000\n"
         "shot out/first.png\n"
         "dump\n"
         "expect scene name=StartupScene within 0.25\n"
         "expect log \"text=menu item \\\"start\\\" # tapped\" level=info\n"
         "expect-not dead\n");
-    ASSERT_EQ(commands.size(), 14u);
-    const std::vector<Kind> kinds = {Kind::Wait,  Kind::Down,    Kind::Move,    Kind::Up,       Kind::Tap,
-                                     Kind::Press, Kind::Release, Kind::KeyBack, Kind::Place,    Kind::Shot,
-                                     Kind::Dump,  Kind::Expect,  Kind::Expect,  Kind::ExpectNot};
+    ASSERT_EQ(commands.size(), 17u);
+    const std::vector<Kind> kinds = {Kind::Wait,   Kind::Down,     Kind::Move,    Kind::Up,   Kind::Tap,
+                                     Kind::Press,  Kind::Release,  Kind::KeyBack, Kind::Key,  Kind::Key,
+                                     Kind::Pad,    Kind::Place,    Kind::Shot,    Kind::Dump, Kind::Expect,
+                                     Kind::Expect, Kind::ExpectNot};
     for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << "command " << i;
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(commands[0].steps, 90);
     EXPECT_EQ(commands[2].touchId, 3);
     EXPECT_EQ(commands[2].point, eng::Vec2(11.5f, 480));
     EXPECT_EQ(commands[5].button, eng::PadButton::FunctionTop);
-    EXPECT_EQ(commands[8].point, eng::Vec2(-24, 3000));
-    EXPECT_EQ(commands[9].file, "out/first.png");
-    EXPECT_EQ(commands[11].steps, 15);
-    EXPECT_TRUE(commands[11].pattern.matches("scene", {{"name", "StartupScene"}}));
+    // A key is let go after one step unless told; a hold shorter than a step still lasts one.
+    EXPECT_EQ(commands[8].code, 13);
+    EXPECT_EQ(commands[8].holdSteps, 1);
+    EXPECT_EQ(commands[9].holdSteps, 360);
+    EXPECT_EQ(commands[10].code, 11);
+    EXPECT_EQ(commands[10].holdSteps, 1);
+    EXPECT_EQ(commands[11].point, eng::Vec2(-24, 3000));
+    EXPECT_EQ(commands[12].file, "out/first.png");
+    EXPECT_EQ(commands[14].steps, 15);
+    EXPECT_TRUE(commands[14].pattern.matches("scene", {{"name", "StartupScene"}}));
     EXPECT_TRUE(
-        commands[12].pattern.matches("log", {{"level", "info"}, {"text", "menu item \"start\" # tapped"}}));
-    EXPECT_EQ(commands[13].steps, 0);
-    EXPECT_EQ(commands[13].pattern.getEvent(), "dead");
+        commands[15].pattern.matches("log", {{"level", "info"}, {"text", "menu item \"start\" # tapped"}}));
+    EXPECT_EQ(commands[16].steps, 0);
+    EXPECT_EQ(commands[16].pattern.getEvent(), "dead");
 }
 
 TEST(ScriptParser, StoreSeedsComeFirstWithWholeNumbersOrFlags) {
@@ -102,7 +112,13 @@ TEST(ScriptParser, RejectsABadLineWithItsNumberBeforeAnythingRuns) {
         {"press up", "s.txt:1: no pad button \"up\" (left, right, fn or fn-top)"},
         {"press fn\npress fn", "s.txt:2: fn is already pressed"},
         {"release left", "s.txt:1: left is not pressed"},
-        {"key home", "s.txt:1: usage: key back"},
+        {"key home 1 2", "s.txt:1: usage: key back | key NAME [SECONDS]"},
+        {"key nosuchkey",
+         "s.txt:1: no key is called \"nosuchkey\" (SDL key names: return, space, left, p, ...)"},
+        {"key back 1", "s.txt:1: key back takes no SECONDS: it is one press of the back key"},
+        {"key space -1", "s.txt:1: seconds must lie between 0 and 86400, not -1"},
+        {"pad", "s.txt:1: usage: pad NAME [SECONDS]"},
+        {"pad south", "s.txt:1: no gamepad button is called \"south\" (a, b, x, y, back, start, dpup, ...)"},
         {"place 1", "s.txt:1: usage: place X Y"},
         {"shot", "s.txt:1: usage: shot FILE.png"},
         {"shot a.bmp", "s.txt:1: shot writes a .png file, not \"a.bmp\""},

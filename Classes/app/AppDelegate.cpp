@@ -6,6 +6,7 @@
 #include "app/GameConfig.h"
 #include "app/LocalizeManager.h"
 #include "app/PlatformHandler.h"
+#include "app/PlayerSettings.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
@@ -14,6 +15,7 @@
 #include "menus/ScreenShortcuts.h"
 #include "menus/StageStartupCGScene.h"
 #include "menus/StartupScene.h"
+#include "stage/PlatformStageScene.h"
 #include "stage/StageProbe.h"
 
 namespace {
@@ -70,6 +72,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // director's own.
     eng::Director& director = eng::Director::getInstance();
     director.setAnimationInterval(1.0 / 60);
+    // Before the string table: the player may have chosen its language.
+    PlayerSettings::applyStored();
     LocalizeManager::sharedInstance()->initLoad();
 
     eng::UserDefault& store = eng::UserDefault::getInstance();
@@ -94,14 +98,24 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+namespace {
+// The stage being played, if the running scene is one.
+PlatformStageScene* runningStage() {
+    return dynamic_cast<PlatformStageScene*>(eng::Director::getInstance().getRunningScene());
+}
+}  // namespace
+
 void AppDelegate::applicationDidEnterBackground() {
+    // A stage waits behind its pause panel, so coming back shows the panel, not the action.
+    if (PlatformStageScene* stage = runningStage()) stage->pauseGame();
     eng::Director::getInstance().stopAnimation();
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance().startAnimation();
-    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+    PlatformStageScene* stage = runningStage();
+    if (!stage || !stage->isGamePaused()) eng::AudioEngine::getInstance().resumeBackgroundMusic();
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Home);
 }
 

@@ -16,9 +16,10 @@ public:
 
     // Launch set-up; the first scene is the opening cutscene on the first launch, the title after.
     bool applicationDidFinishLaunching();
-    // Stops the frame loop and pauses the music.
+    // Stops the frame loop and pauses the music; a stage being played waits behind its pause panel.
     void applicationDidEnterBackground();
-    // Restarts both, then counts the return for the advert pacing.
+    // Restarts both (the music not while a stage is paused), then counts the return for the
+    // advert pacing.
     void applicationWillEnterForeground();
 
     ~AppDelegate();

@@ -2,6 +2,7 @@
 
 #include "app/LocalizeManager.h"
 #include "engine/Director.h"
+#include "engine/FocusGroup.h"
 #include "engine/LabelTTF.h"
 #include "engine/Language.h"
 #include "engine/LayerColor.h"
@@ -84,6 +85,7 @@ bool AboutLayer::init() {
         MenuButton::createLocalized("Option_btn_back.png", "Option_btn_back_pressed.png", this,
                                     menu_selector(AboutLayer::gobackCallback));
     if (!back) return false;
+    eng::Node* focusOnCredits = nullptr;
     back->setPosition(475, 108);
     menu_->addChild(back);
     // Without its pictures (logged) the screen goes on without the credits.
@@ -92,7 +94,10 @@ bool AboutLayer::init() {
                                         menu_selector(AboutLayer::creditsCallback))) {
         credits->setPosition(kCreditsButtonPosition);
         menu_->addChild(credits);
+        focusOnCredits = credits;
     }
+    // In the menu, so it rests with the menu under the credits.
+    eng::FocusGroup::addTo(menu_, {{back, "back"}, {focusOnCredits, "credits"}});
 
     creditsPanel_ = buildCreditsPanel();
     if (!creditsPanel_) return false;
@@ -127,6 +132,7 @@ eng::Node* AboutLayer::buildCreditsPanel() {
     eng::Menu* menu = eng::Menu::create({close});
     menu->setPosition(0, 0);
     face->addChild(menu, 1);
+    eng::FocusGroup::addTo(menu, {{close, "close"}});
     panel->setVisible(false);
     return panel;
 }

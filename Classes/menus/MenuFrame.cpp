@@ -11,7 +11,7 @@ constexpr float kTitleY = 334;
 const eng::Vec2 kPhotoBorderPosition(200, 200);
 }  // namespace
 
-eng::Sprite* MenuFrame::addTo(eng::Layer* layer, const char* titleImage) {
+eng::Sprite* MenuFrame::addTo(eng::Layer* layer, const char* titleImage, bool photoBorder) {
     const eng::Size window = eng::Director::getInstance().getWinSize();
     const eng::Vec2 centre(window.width / 2, window.height / 2);
 
@@ -25,6 +25,7 @@ eng::Sprite* MenuFrame::addTo(eng::Layer* layer, const char* titleImage) {
     eng::Sprite* title = eng::Sprite::create(LocalizeManager::makeResourceFileName(titleImage));
     title->setPosition(window.width / 2, kTitleY);
     frame->addChild(title, kFrameZOrder);
+    if (!photoBorder) return frame;
     eng::Sprite* border = eng::Sprite::create("Startup_photo_border.png");
     border->setPosition(kPhotoBorderPosition);
     frame->addChild(border, kFrameZOrder);

@@ -11,5 +11,6 @@ class MenuFrame {
 public:
     // Adds the backdrop to layer with the localized title picture; returns the frame, whose
     // lower-left corner is the screen's, so that further nodes go on it in screen points.
-    static eng::Sprite* addTo(eng::Layer* layer, const char* titleImage);
+    // Without the photo border when photoBorder is false.
+    static eng::Sprite* addTo(eng::Layer* layer, const char* titleImage, bool photoBorder = true);
 };

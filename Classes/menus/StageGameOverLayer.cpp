@@ -59,6 +59,7 @@ bool StageGameOverLayer::init() {
         MenuButton::createLocalized("Stage_gameover_btn_normal.png", "Stage_gameover_btn_pressed.png", this,
                                     menu_selector(StageGameOverLayer::gameOver));
     if (!button) return false;
+    button_ = button;
     button->setPosition(window.width - 155, 55);
     eng::Menu* menu = eng::Menu::create({button});
     menu->setPosition(0, 0);

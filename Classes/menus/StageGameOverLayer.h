@@ -38,6 +38,8 @@ public:
     void tick4();
     // The button: to the stage selection.
     void gameOver(eng::Ref* sender);
+    // Held by its menu.
+    eng::Node* getButton() const { return button_; }
 
 protected:
     StageGameOverLayer() = default;
@@ -53,6 +55,7 @@ private:
     eng::Sprite* heart1_ = nullptr;
     eng::Sprite* heart2_ = nullptr;
     eng::Sprite* heart3_ = nullptr;
+    eng::Node* button_ = nullptr;
     // Steps of the heart cycle so far, for the runner's dump.
     long long heartSteps_ = 0;
     eng::DumpProviderHandle dump_;

@@ -2,7 +2,9 @@
 
 #include "app/AudioManager.h"
 #include "engine/Director.h"
+#include "engine/FocusGroup.h"
 #include "engine/Log.h"
+#include "engine/MenuItemSprite.h"
 #include "menus/StageGameOverLayer.h"
 #include "menus/StageSelectScene.h"
 #include "stage/OptionLayer.h"
@@ -28,6 +30,9 @@ bool StageGameOverScene::init() {
     setOptionLayer(options);
     addChild(options, kOptionZOrder);
     options->setDelegate(this);
+    eng::FocusGroup::addTo(this, {{layer->getButton(), "stages"},
+                                  {options->getBackBtn(), "back"},
+                                  {options->getSpeakerBtn(), "speaker"}});
     playBGM();
     return true;
 }

@@ -5,7 +5,9 @@
 
 #include "app/PlatformHandler.h"
 #include "app/StageMap.h"
+#include "app/StageProgress.h"
 #include "engine/Director.h"
+#include "engine/FocusGroup.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -37,6 +39,8 @@ const PageImages kPageImages[] = {{"StageSelect_title1.png", "StageSelect_logo1.
 // Selection layers built in this process; the dump tells one visit from the next by it.
 long long builtLayers = 0;
 
+constexpr int kFocusZOrder = 100;
+
 }  // namespace
 
 bool StageSelectLayer::init() {
@@ -64,6 +68,58 @@ bool StageSelectLayer::buildLayout() {
     if (!addButtons(window)) return false;
     setKeypadEnabled(true);
     openPage(window.width);
+    addFocus();
+    return true;
+}
+
+std::vector<SubStageItem*> StageSelectLayer::blocks() const {
+    std::vector<SubStageItem*> found;
+    for (eng::Node* card : getScrollLayer()->getChildren()) {
+        for (eng::Node* child : card->getChildren()) {
+            for (eng::Node* item : child->getChildren()) {
+                if (auto* block = dynamic_cast<SubStageItem*>(item)) found.push_back(block);
+            }
+        }
+    }
+    // In play order, whatever the menus' order.
+    std::sort(found.begin(), found.end(), [](const SubStageItem* a, const SubStageItem* b) {
+        return StageId{a->getWorldNumber(), a->getStageNumber()}.linearNumber() <
+               StageId{b->getWorldNumber(), b->getStageNumber()}.linearNumber();
+    });
+    return found;
+}
+
+void StageSelectLayer::addFocus() {
+    focus_ = eng::FocusGroup::create();
+    const std::vector<SubStageItem*> all = blocks();
+    SubStageItem* start = nullptr;
+    for (size_t i = 0; i < all.size(); ++i) {
+        SubStageItem* block = all[i];
+        const std::string name = "block-" + std::to_string(block->getWorldNumber()) + "-" +
+                                 std::to_string(block->getStageNumber());
+        focus_->addItem(block, name, [this, all, i](eng::NavCommand command) {
+            if (command != eng::NavCommand::Left && command != eng::NavCommand::Right) return false;
+            return stepBlock(all, i, command == eng::NavCommand::Right ? 1 : -1);
+        });
+        if (block->isEnabled() && block->getWorldNumber() == int(sCurrentIndex) + 1) start = block;
+    }
+    focus_->addItem(getLeftThumb(), "left");
+    focus_->addItem(getRightThumb(), "right");
+    focus_->addItem(backButton_, "back");
+    focus_->setFocus(start ? static_cast<eng::Node*>(start) : backButton_);
+    addChild(focus_, kFocusZOrder);
+}
+
+bool StageSelectLayer::stepBlock(const std::vector<SubStageItem*>& all, size_t from, int step) {
+    const long long next = static_cast<long long>(from) + step;
+    if (next < 0 || next >= static_cast<long long>(all.size()) || !all[size_t(next)]->isEnabled())
+        return false;
+    SubStageItem* block = all[size_t(next)];
+    // Past the page's first or last block: the page turns with the focus.
+    const int page = block->getWorldNumber() - 1;
+    if (page > int(sCurrentIndex)) slideCallback(getRightThumb());
+    if (page < int(sCurrentIndex)) slideCallback(getLeftThumb());
+    focus_->setFocus(block);
     return true;
 }
 
@@ -104,6 +160,7 @@ bool StageSelectLayer::addButtons(const eng::Size& window) {
     if (!back) return false;
     back->setPosition(35, window.height - 30 - 5);
     buttons->addChild(back);
+    backButton_ = back;
     return true;
 }
 

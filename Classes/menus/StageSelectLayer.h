@@ -1,15 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/DumpProviderHandle.h"
 #include "engine/Layer.h"
 #include "engine/Trace.h"
 
 namespace eng {
+class FocusGroup;
 class MenuItemSprite;
-}
+}  // namespace eng
+class SubStageItem;
 
 // The stage selection: a strip of four world pages that the arrows slide one page at a time,
 // a back button to the title, and the stage blocks that open their stage through the router.
+// The keyboard and gamepad focus starts on the highest open stage of the page; left and right
+// step through the open stages in play order, turning the page past its first or last block.
 class StageSelectLayer : public eng::Layer {
 public:
     ENG_CREATE(StageSelectLayer)
@@ -60,12 +66,20 @@ private:
     eng::MenuItemSprite* makeThumb(const char* image, const char* pressedImage, int tag, float x);
     // Slides to the page at index target, overshooting by overshoot points on the way.
     void slideTo(int target, float overshoot);
+    // Every stage block of the four pages, in play order.
+    std::vector<SubStageItem*> blocks() const;
+    void addFocus();
+    // Moves the focus from block all[from] to the next (step 1) or previous (step -1) open one,
+    // turning the page when it lies on another; false when there is none.
+    bool stepBlock(const std::vector<SubStageItem*>& all, size_t from, int step);
     // The page, the thumbs and the blocks' state, for the runner's dump.
     void dumpState(eng::TraceFields& fields) const;
 
     eng::Layer* scrollLayer_ = nullptr;  // held by the node tree
     eng::MenuItemSprite* leftThumb_ = nullptr;
     eng::MenuItemSprite* rightThumb_ = nullptr;
+    eng::MenuItemSprite* backButton_ = nullptr;
+    eng::FocusGroup* focus_ = nullptr;
     // Which build of its kind this layer is (1 for the first of the process), for the dump.
     long long visit_ = 0;
     eng::DumpProviderHandle dump_;

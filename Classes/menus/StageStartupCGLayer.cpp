@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/LocalizeManager.h"
 #include "engine/Director.h"
+#include "engine/FocusGroup.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -50,6 +51,7 @@ bool StageStartupCGLayer::init() {
     if (!getSpeakerBtn()) return false;
     getSpeakerBtn()->setPosition(35, window.height - 35);
     menu->addChild(getSpeakerBtn());
+    eng::FocusGroup::addTo(this, {{skipItem, "skip"}, {getSpeakerBtn(), "speaker"}});
     dump_.set([this](eng::TraceFields& fields) {
         if (isRunning()) dumpState(fields);
     });

@@ -1,5 +1,6 @@
 #include "menus/StartupLayer.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
+#include "engine/FocusGroup.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
@@ -17,6 +19,7 @@
 #include "menus/AboutScene.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuFrame.h"
+#include "menus/MenuPanel.h"
 #include "menus/SettingScene.h"
 #include "menus/StageSelectScene.h"
 #include "stages/Stage3_3Layer.h"
@@ -41,6 +44,9 @@ const Poster kRightKey = {"Stage3_3_key_right_large1.png",
 
 // Title layers built in this process; the dump tells one visit from the next by it.
 long long builtLayers = 0;
+
+constexpr int kFocusZOrder = 100;
+constexpr int kQuestionZOrder = 10;
 
 }  // namespace
 
@@ -71,12 +77,47 @@ bool StartupLayer::init() {
     eng::MenuItemSprite* about = addButton(menu, "Startup_lbl_about.png", "Startup_lbl_about_pressed.png",
                                            menu_selector(StartupLayer::aboutCallback), eng::Vec2(690, 250));
     if (about) about->setScale(0.6f);
+    addFocus(menu);
     setKeypadEnabled(true);
 
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Main);
     visit_ = ++builtLayers;
     dump_.set([this](eng::TraceFields& fields) { dumpState(fields); });
     return true;
+}
+
+void StartupLayer::addFocus(eng::Node* menu) {
+    eng::FocusGroup* focus = eng::FocusGroup::create();
+    // The menu's items in its order: poster, start, option, about.
+    const char* const names[] = {"poster", "start", "option", "about"};
+    size_t index = 0;
+    for (eng::Node* item : menu->getChildren()) {
+        if (index < std::size(names)) focus->addItem(item, names[index++]);
+    }
+    focus->setFocusByName("start");
+    addChild(focus, kFocusZOrder);
+}
+
+void StartupLayer::openQuitQuestion() {
+    if (!quitQuestion_) {
+        quitQuestion_ = MenuPanel::create("Quit_board.png", "Quit_lbl_question.png", "quit");
+        if (!quitQuestion_) return;
+        quitQuestion_->addButton("Quit_btn_yes.png", "Quit_btn_yes_pressed.png", "yes", eng::Vec2(320, 215),
+                                 [] { PlatformHandler::getInstance()->exitGame(); });
+        quitQuestion_->addButton("Quit_btn_no.png", "Quit_btn_no_pressed.png", "no", eng::Vec2(480, 215),
+                                 [this] { closeQuitQuestion(); });
+        quitQuestion_->setBackAction([this] { closeQuitQuestion(); });
+        // Beside the title in its scene, so pausing the title leaves the question alive.
+        eng::Node* host = getParent() ? getParent() : this;
+        host->addChild(quitQuestion_, kQuestionZOrder);
+    }
+    if (quitQuestion_->getParent() != this) setPaused(true);
+    quitQuestion_->open("no");
+}
+
+void StartupLayer::closeQuitQuestion() {
+    quitQuestion_->close();
+    setPaused(false);
 }
 
 bool StartupLayer::addPoster(eng::Node* menu) {
@@ -106,7 +147,9 @@ eng::MenuItemSprite* StartupLayer::addButton(eng::Node* menu, const char* image,
 }
 
 void StartupLayer::keyBackClicked() {
-    PlatformHandler::getInstance()->exitGame();
+    // While the question is up, it takes the back key itself.
+    if (quitQuestion_ && quitQuestion_->isOpen()) return;
+    openQuitQuestion();
 }
 
 void StartupLayer::posterItemCallback(eng::Ref*) {

@@ -7,14 +7,16 @@
 namespace eng {
 class MenuItemSprite;
 }
+class MenuPanel;
 
 // The title screen: the framed poster (the lady's portrait, or the right key of stage 3-3 just
-// after that stage was played), start, options and about. The back key ends the game.
+// after that stage was played), start, options and about, with the keyboard and gamepad focus
+// on start. The back key asks whether to quit; yes ends the game.
 class StartupLayer : public eng::Layer {
 public:
     ENG_CREATE(StartupLayer)
 
-    // Asks the host to end the game.
+    // Asks "Quit?"; its yes asks the host to end the game.
     void keyBackClicked() override;
 
     // Held by the menu, not by the layer.
@@ -37,10 +39,16 @@ private:
     // Adds a button made from its two localized pictures; null when it could not be made.
     eng::MenuItemSprite* addButton(eng::Node* menu, const char* image, const char* pressedImage,
                                    eng::SEL_MENUHANDLER callback, const eng::Vec2& position);
+    // The focus over the menu's items, on start.
+    void addFocus(eng::Node* menu);
+    // The quit question over the title, which waits paused under it.
+    void openQuitQuestion();
+    void closeQuitQuestion();
     // Which poster is up and the picture it shows, for the runner's dump.
     void dumpState(eng::TraceFields& fields) const;
 
     eng::MenuItemSprite* posterItem_ = nullptr;
+    MenuPanel* quitQuestion_ = nullptr;  // held by the scene
     bool keyPoster_ = false;
     // Which build of its kind this layer is (1 for the first of the process), for the dump.
     long long visit_ = 0;

@@ -110,17 +110,29 @@ void Player::moveRight() {
     walk(walkSpeed_, walkRightAction_, jumpRightAction_, true);
 }
 
-void Player::walk(float velocityX, eng::Action* walkAction, eng::Action* airAction, bool facingRight) {
+void Player::walk(float speed, eng::Action* walkAction, eng::Action* airAction, bool facingRight) {
     if (dead_) return;
+    // He walks at his speed over whatever carries him, a moving platform as well as the ground.
+    const float velocityX = speed + groundVelocityX();
     b2Vec2 velocity = getVelocity();
     if (velocity.x == velocityX) return;
     setVelocity(b2Vec2(velocityX, velocity.y));
-    // Friction takes a little speed off every step, so this runs every frame while walking:
-    // a pose that already shows must not start over, or the walk cycle never gets past its
-    // first frame.
+    // A push or the ground's own motion changes his speed in many steps, so this runs again
+    // and again while walking: a pose that already shows must not start over, or the walk
+    // cycle never gets past its first frame.
     eng::Action* pose = getAirState() != 0 ? airAction : walkAction;
     if (!pose || pose->getTarget() != this) showAnimation(pose);
     facingRight_ = facingRight;
+}
+
+float Player::groundVelocityX() const {
+    if (getAirState() != 0) return 0;
+    for (eng::Sprite* sprite : *getObjectOnFoot()) {
+        auto* ground = dynamic_cast<GameObject*>(sprite);
+        b2Body* body = ground ? ground->getBody() : nullptr;
+        if (body && body->GetType() != b2_staticBody) return body->GetLinearVelocity().x;
+    }
+    return 0;
 }
 
 void Player::jump() {

@@ -71,6 +71,9 @@ public:
     void setIdleShown(bool shown) { idleShown_ = shown; }
     float getWalkSpeed() const { return walkSpeed_; }
     void setWalkSpeed(float speed) { walkSpeed_ = speed; }
+    // Whether the pad drives him this frame: alive, in control and a direction held. Friction
+    // holds only a hero who is not walking (see PlayerWithPlatformContactListener).
+    bool isWalking() const { return !dead_ && controlEnabled_ && direction_ != kDirectionNone; }
 
     static constexpr float kJumpSpeed = 26.0f;
 
@@ -85,7 +88,10 @@ protected:
     void setDead(bool dead) { dead_ = dead; }
 
 private:
-    void walk(float velocityX, eng::Action* walkAction, eng::Action* airAction, bool facingRight);
+    void walk(float speed, eng::Action* walkAction, eng::Action* airAction, bool facingRight);
+    // Horizontal speed of what he stands on (m/s): the first moving body in his on-foot array,
+    // 0 on still ground and in the air.
+    float groundVelocityX() const;
     void buildAnimations();
     // Keeps the hero in the world when "Hero.plist" gives him no fixture.
     void addFallbackFixture();

@@ -3,6 +3,7 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
+#include "engine/FocusGroup.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -27,6 +28,9 @@ bool NavigatorLayer::init() {
     tv_ = eng::Sprite::create("Navigator_tv.png");
     tv_->setPosition(screen.width / 2, screen.height / 2 + screen.height);
     addChild(tv_, 1);
+    focus_ = eng::FocusGroup::create();
+    focus_->setActive(false);
+    addChild(focus_, eng::FocusGroup::kZOrder);
     return true;
 }
 
@@ -35,6 +39,8 @@ void NavigatorLayer::show() {
     const eng::Size screen = eng::Director::getInstance().getWinSize();
     tv_->runAction(eng::MoveTo::create(kSlideSeconds, eng::Vec2(screen.width / 2, screen.height / 2)));
     colorLayer_->setVisible(true);
+    focus_->setFocusByName(mainButton_);
+    focus_->setActive(true);
 }
 
 void NavigatorLayer::restore() {
@@ -42,6 +48,7 @@ void NavigatorLayer::restore() {
     const float height = eng::Director::getInstance().getWinSize().height;
     tv_->runAction(eng::MoveBy::create(kSlideSeconds, eng::Vec2(0, height)));
     colorLayer_->setVisible(false);
+    focus_->setActive(false);
 }
 
 void NavigatorLayer::restartCallback(eng::Ref*) {
@@ -59,7 +66,7 @@ bool NavigatorLayer::takeButtonPress() {
 }
 
 eng::MenuItemSprite* NavigatorLayer::addTVButton(const char* normal, const char* pressed,
-                                                 eng::SEL_MENUHANDLER selector) {
+                                                 eng::SEL_MENUHANDLER selector, const std::string& name) {
     eng::MenuItemSprite* button =
         eng::MenuItemSprite::create(eng::Sprite::create(normal), eng::Sprite::create(pressed),
                                     eng::Sprite::create(normal), this, selector);
@@ -68,6 +75,8 @@ eng::MenuItemSprite* NavigatorLayer::addTVButton(const char* normal, const char*
     eng::Menu* menu = eng::Menu::create({button});
     menu->setPosition(0, 0);
     tv_->addChild(menu, 1);
+    focus_->addItem(button, name);
+    if (mainButton_.empty()) mainButton_ = name;
     return button;
 }
 

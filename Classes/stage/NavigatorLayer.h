@@ -1,11 +1,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "engine/Layer.h"
 
 namespace eng {
 class Action;
+class FocusGroup;
 class LayerColor;
 class MenuItemSprite;
 class Sprite;
@@ -13,7 +15,9 @@ class Sprite;
 class PlatformStageScene;
 
 // The common part of the lose and win overlays: a dark tint and a TV that waits above the
-// screen, slides down into the middle when shown and back up when restored.
+// screen, slides down into the middle when shown and back up when restored. While shown its
+// focus takes the keyboard and gamepad, on its main button (replay or next), so the jump key
+// or the pad's A goes on at once.
 class NavigatorLayer : public eng::Layer {
 public:
     virtual PlatformStageScene* getScene() const { return scene_; }
@@ -42,7 +46,10 @@ protected:
     bool init() override;
     // A button of the TV with normal, pressed and disabled images, in a menu of its own at
     // the TV's button spot. Null when the button cannot be made.
-    eng::MenuItemSprite* addTVButton(const char* normal, const char* pressed, eng::SEL_MENUHANDLER selector);
+    // The button takes the focus under name; the first one added has it when shown.
+    eng::MenuItemSprite* addTVButton(const char* normal, const char* pressed, eng::SEL_MENUHANDLER selector,
+                                     const std::string& name);
+    eng::FocusGroup* getFocus() const { return focus_; }
     // A repeat-forever animation of whole image files, 0.2 s a frame.
     static eng::Action* makeHeadAnimation(std::initializer_list<const char*> frames);
     // Stops what the head runs and runs the animation on it.
@@ -55,5 +62,7 @@ private:
     PlatformStageScene* scene_ = nullptr;
     eng::LayerColor* colorLayer_ = nullptr;  // children
     eng::Sprite* tv_ = nullptr;
+    eng::FocusGroup* focus_ = nullptr;
+    std::string mainButton_;
     bool shown_ = false;
 };

@@ -46,6 +46,7 @@ bool OptionLayer::init() {
         eng::Sprite::create("Thumb_back.png"), eng::Sprite::create("Thumb_back_pressed.png"), this,
         menu_selector(OptionLayer::menuBackCallback));
     if (!back) return false;
+    backBtn_ = back;
     back->setPosition(kBackPosition);
     eng::Menu* menu = eng::Menu::create({back});
     menu->setPosition(0, 0);

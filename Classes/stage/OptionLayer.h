@@ -16,6 +16,7 @@ public:
     virtual OptionDelegate* getDelegate() const { return delegate_; }
     // Not retained: the delegate is the scene that owns this layer.
     virtual void setDelegate(OptionDelegate* delegate) { delegate_ = delegate; }
+    eng::MenuItemSprite* getBackBtn() const { return backBtn_; }
     virtual eng::MenuItemSprite* getSpeakerBtn() const { return speakerBtn_; }
     virtual void setSpeakerBtn(eng::MenuItemSprite* button) { speakerBtn_ = button; }
 
@@ -34,5 +35,6 @@ protected:
 private:
     OptionDelegate* delegate_ = nullptr;
     eng::MenuItemSprite* speakerBtn_ = nullptr;  // child of the strip's menu
+    eng::MenuItemSprite* backBtn_ = nullptr;
     bool speakerOn_ = true;
 };

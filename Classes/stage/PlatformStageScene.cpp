@@ -5,18 +5,23 @@
 #include "app/AudioManager.h"
 #include "app/PlatformHandler.h"
 #include "app/StageProgress.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
+#include "menus/SettingLayer.h"
 #include "menus/StageSelectScene.h"
 #include "stage/DPadLayer.h"
 #include "stage/OptionLayer.h"
+#include "stage/PausePanel.h"
 #include "stage/PlatformStageLayer.h"
 #include "stage/RestartLayer.h"
 #include "stage/WinLayer.h"
 
 namespace {
 constexpr int kOverlayZOrder = 10;
+constexpr int kPanelZOrder = 20;
+constexpr int kSettingsZOrder = 30;
 }  // namespace
 
 bool PlatformStageScene::init() {
@@ -50,6 +55,15 @@ bool PlatformStageScene::init() {
     optionLayer_->setLevelLabel(world_, stage_, getLevelLabelX());
     addChild(optionLayer_, 2);
     optionLayer_->setDelegate(this);
+    // Made once: it outlives restarts, like the overlays.
+    if (!pausePanel_) {
+        pausePanel_ = PausePanel::create(this);
+        if (pausePanel_)
+            addChild(pausePanel_, kPanelZOrder);
+        else
+            ENG_LOG_ERROR("stage %d-%d: the pause panel cannot be made; the stage plays without", world_,
+                          stage_);
+    }
     traceStageStart();
     playBGM();
     return true;
@@ -142,6 +156,69 @@ void PlatformStageScene::showNavigatorWin() {
         addChild(winLayer_, kOverlayZOrder);
     }
     eng::Trace::getInstance().emit("overlay", {{"kind", "win"}, {"iq", static_cast<long long>(iq_)}});
+}
+
+bool PlatformStageScene::isGamePaused() const {
+    return pausePanel_ && pausePanel_->isOpen();
+}
+
+void PlatformStageScene::setLifePaused(bool paused) {
+    for (eng::Node* layer : {static_cast<eng::Node*>(stageLayer_), static_cast<eng::Node*>(dpadLayer_),
+                             static_cast<eng::Node*>(optionLayer_)}) {
+        if (layer) layer->setPaused(paused);
+    }
+}
+
+void PlatformStageScene::pauseGame() {
+    const bool overlayShown =
+        (restartLayer_ && restartLayer_->isShown()) || (winLayer_ && winLayer_->isShown());
+    if (!pausePanel_ || isGamePaused() || overlayShown) return;
+    setLifePaused(true);
+    eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    pausePanel_->open("resume");
+}
+
+void PlatformStageScene::resumeGame() {
+    if (!isGamePaused()) return;
+    pausePanel_->close();
+    setLifePaused(false);
+    eng::AudioEngine::getInstance().resumeBackgroundMusic();
+}
+
+void PlatformStageScene::restartFromPause() {
+    resumeGame();
+    opReStart();
+}
+
+void PlatformStageScene::leaveFromPause() {
+    resumeGame();
+    opGoBack();
+}
+
+void PlatformStageScene::openSettingsFromPause() {
+    if (settings_ || !isGamePaused()) return;
+    settings_ = SettingLayer::create();
+    if (!settings_) {
+        ENG_LOG_ERROR("the settings cannot be made over the stage");
+        return;
+    }
+    addChild(settings_, kSettingsZOrder);
+    pausePanel_->setPaused(true);
+    settings_->setCloseHandler([this] {
+        removeChild(settings_, true);
+        settings_ = nullptr;
+        pausePanel_->setPaused(false);
+    });
+    // The stage's music, not the home music; it waits paused with the stage.
+    settings_->setMusicHandler([this](bool on) {
+        AudioManager* audio = AudioManager::getSharedInstance();
+        if (!on) {
+            audio->stopBackgroundMusic();
+            return;
+        }
+        playBGM();
+        eng::AudioEngine::getInstance().pauseBackgroundMusic();
+    });
 }
 
 void PlatformStageScene::DisableDPadTouch() {

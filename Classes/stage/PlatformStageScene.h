@@ -7,6 +7,8 @@
 
 class DPadLayer;
 class OptionLayer;
+class PausePanel;
+class SettingLayer;
 class PlatformStageLayer;
 class RestartLayer;
 class WinLayer;
@@ -56,6 +58,17 @@ public:
     void showNavigator(bool win);
     // The pad stops taking touches at once; its buttons stay on screen.
     void DisableDPadTouch();
+
+    // The pause panel: the stage layer, the pad and the option strip stand still (world,
+    // timers, actions, countdowns) and the music pauses, to go on where it was. Only while a
+    // life is being played: not over the lose or win overlay, nor twice.
+    void pauseGame();
+    void resumeGame();
+    bool isGamePaused() const;
+    // The panel's other buttons: the stage again, the settings over the stage, the selection.
+    void restartFromPause();
+    void openSettingsFromPause();
+    void leaveFromPause();
     // Where the next life starts: the save flag's lower-left corner.
     void setSavePoint(eng::Vec2 point) { savePoint_ = point; }
     eng::Vec2 getSavePoint() const { return savePoint_; }
@@ -76,12 +89,16 @@ protected:
 private:
     // The start of a life of a stage whose identity is known, for the trace.
     void traceStageStart() const;
+    // Pauses or resumes the three layers of the life being played.
+    void setLifePaused(bool paused);
 
     PlatformStageLayer* stageLayer_ = nullptr;  // children of the scene
     DPadLayer* dpadLayer_ = nullptr;
     OptionLayer* optionLayer_ = nullptr;
     RestartLayer* restartLayer_ = nullptr;
     WinLayer* winLayer_ = nullptr;
+    PausePanel* pausePanel_ = nullptr;
+    SettingLayer* settings_ = nullptr;  // over the paused stage, while open
     eng::Vec2 savePoint_{-1, -1};
     int world_ = -1;
     int stage_ = -1;

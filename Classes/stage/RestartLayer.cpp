@@ -4,6 +4,7 @@
 
 #include "app/LocalizeManager.h"
 #include "engine/Action.h"
+#include "engine/FocusGroup.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -37,7 +38,8 @@ bool RestartLayer::init() {
         eng::Sprite::create(LocalizeManager::makeResourceFileName("Navigator_lose_text.png"));
     caption->setPosition(350, 238);
     tv->addChild(caption, kTextZOrder);
-    addTVButton("Btn_replay.png", "Btn_replay_pressed.png", menu_selector(NavigatorLayer::restartCallback));
+    addTVButton("Btn_replay.png", "Btn_replay_pressed.png", menu_selector(NavigatorLayer::restartCallback),
+                "retry");
     iqLabel_ = eng::LabelTTF::create(iqText(iq_), "Arial", 30);
     iqLabel_->setColor(eng::colors::black);
     iqLabel_->setPosition(357, 160);
@@ -85,4 +87,5 @@ void RestartLayer::offerHint() {
     eng::Menu* menu = eng::Menu::create({hintButton_});
     menu->setPosition(0, 0);
     getTV()->addChild(menu, 1);
+    getFocus()->addItem(hintButton_, "hint");
 }

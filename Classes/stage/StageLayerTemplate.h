@@ -18,7 +18,6 @@ public:
     void PlayerWithPropsPreSolveCallback(GameObject* player, eng::Sprite* prop, b2Contact* contact,
                                          b2Vec2 normal) override;
 
-
 protected:
     StageLayerTemplate() = default;
 };

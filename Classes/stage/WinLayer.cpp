@@ -23,7 +23,8 @@ bool WinLayer::init() {
         eng::Sprite::create(LocalizeManager::makeResourceFileName("Navigator_win_text.png"));
     caption->setPosition(350, 238);
     tv->addChild(caption, kTextZOrder);
-    nextBtn_ = addTVButton("Btn_next.png", "Btn_next_pressed.png", menu_selector(NavigatorLayer::gotoNext));
+    nextBtn_ =
+        addTVButton("Btn_next.png", "Btn_next_pressed.png", menu_selector(NavigatorLayer::gotoNext), "next");
     setFlickerAction(makeHeadAnimation({"Navigator_win_image_1.png", "Navigator_win_image_2.png"}));
     show();
     PlatformHandler::getInstance()->paceInterstitialAd(GameConfig::AdEvent::Win);

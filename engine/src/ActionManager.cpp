@@ -52,7 +52,7 @@ void ActionManager::update(double dt) {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry e = entries_[i];
-        if (e.removed || e.firstFrame > frame_ || !e.target->isRunning()) continue;
+        if (e.removed || e.firstFrame > frame_ || !e.target->isTicking()) continue;
         // The step may remove the action or free its target's last owner: hold both.
         e.target->retain();
         e.action->retain();

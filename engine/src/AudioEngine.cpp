@@ -1,5 +1,7 @@
 #include "engine/AudioEngine.h"
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/Log.h"
@@ -15,6 +17,9 @@ AudioEngine& AudioEngine::getInstance() {
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();
+    // A backend starts at full volume.
+    if (musicVolume_ != kFullVolume) backend_->setMusicVolume(musicVolume_);
+    if (effectsVolume_ != kFullVolume) backend_->setEffectsVolume(effectsVolume_);
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {
@@ -43,6 +48,16 @@ void AudioEngine::pauseBackgroundMusic() {
 
 void AudioEngine::resumeBackgroundMusic() {
     backend_->resumeBackgroundMusic();
+}
+
+void AudioEngine::setMusicVolume(int percent) {
+    musicVolume_ = std::clamp(percent, 0, kFullVolume);
+    backend_->setMusicVolume(musicVolume_);
+}
+
+void AudioEngine::setEffectsVolume(int percent) {
+    effectsVolume_ = std::clamp(percent, 0, kFullVolume);
+    backend_->setEffectsVolume(effectsVolume_);
 }
 
 void AudioEngine::end() {

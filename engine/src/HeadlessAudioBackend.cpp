@@ -22,8 +22,20 @@ void HeadlessAudioBackend::stopBackgroundMusic() {
     Trace::getInstance().emit("bgm", {{"name", std::string()}});
 }
 
-void HeadlessAudioBackend::pauseBackgroundMusic() {}
+void HeadlessAudioBackend::pauseBackgroundMusic() {
+    Trace::getInstance().emit("music", {{"state", "paused"}});
+}
 
-void HeadlessAudioBackend::resumeBackgroundMusic() {}
+void HeadlessAudioBackend::resumeBackgroundMusic() {
+    Trace::getInstance().emit("music", {{"state", "resumed"}});
+}
+
+void HeadlessAudioBackend::setMusicVolume(int percent) {
+    Trace::getInstance().emit("volume", {{"of", "music"}, {"percent", static_cast<long long>(percent)}});
+}
+
+void HeadlessAudioBackend::setEffectsVolume(int percent) {
+    Trace::getInstance().emit("volume", {{"of", "effects"}, {"percent", static_cast<long long>(percent)}});
+}
 
 }  // namespace eng

@@ -60,7 +60,7 @@ MenuItem* Menu::itemAt(const Vec2& location) const {
 }
 
 bool Menu::touchBegan(Touch* touch) {
-    if (pressed_ || !isRunning()) return false;
+    if (pressed_ || !isTicking()) return false;
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;
     item->retain();

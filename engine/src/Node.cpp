@@ -12,6 +12,8 @@
 namespace eng {
 namespace {
 size_t liveNodes = 0;
+// Nodes paused now: while there are none, nothing walks up the tree to ask.
+size_t pausedNodes = 0;
 // Stamps children as they are added, so equal z keeps the order of adding.
 unsigned long long nextOrderOfArrival = 0;
 
@@ -38,6 +40,7 @@ Node::~Node() {
     // Safety net: nothing may call into a node once it is gone.
     scheduler().unscheduleAll(this);
     actionManager().removeAllActionsFromTarget(this);
+    setPaused(false);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -270,6 +273,22 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {}
+
+void Node::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused)
+        ++pausedNodes;
+    else
+        --pausedNodes;
+}
+
+bool Node::isPausedInTree() const {
+    if (pausedNodes == 0) return false;
+    for (const Node* node = this; node; node = node->parent_)
+        if (node->paused_) return true;
+    return false;
+}
 
 void Node::onExit() {
     running_ = false;

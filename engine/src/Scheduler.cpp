@@ -73,7 +73,7 @@ void Scheduler::runUpdates(float dt) {
     size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry e = updates_[i];
-        if (e.removed || e.firstFrame > frame_ || !e.target->isRunning()) continue;
+        if (e.removed || e.firstFrame > frame_ || !e.target->isTicking()) continue;
         e.target->retain();
         e.target->update(dt);
         e.target->release();
@@ -84,7 +84,7 @@ void Scheduler::runTimers(double dt) {
     size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& t = timers_[i];
-        if (t.removed || t.firstFrame > frame_ || !t.target->isRunning()) continue;
+        if (t.removed || t.firstFrame > frame_ || !t.target->isTicking()) continue;
         t.elapsed += dt;
         double due = (t.timesFired == 0 && t.delay > 0) ? t.delay : t.interval;
         if (t.elapsed >= due - kTolerance) fire(i);

@@ -8,12 +8,13 @@
 namespace eng {
 namespace {
 
-enum class Phase { Began, Moved, Ended, Cancelled, BackKey };
+enum class Phase { Began, Moved, Ended, Cancelled, Navigation };
 
 struct RawEvent {
     Phase phase;
     int sourceId;
     Vec2 location;
+    NavCommand command = NavCommand::Back;
 };
 
 // Listeners of one kind, served by priority (higher first), equal priority newest first.
@@ -84,6 +85,7 @@ struct TouchDispatcher::Impl {
     ListenerList<TouchListener> listeners;
     ListenerList<ClaimingTouchListener> claimers;
     ListenerList<BackKeyListener> backKeys;
+    ListenerList<NavigationListener> navigators;
     bool dispatching = false;
 
     std::vector<RawEvent> queue;
@@ -121,6 +123,14 @@ void TouchDispatcher::addClaimingListener(ClaimingTouchListener* listener, int p
 
 void TouchDispatcher::addBackKeyListener(BackKeyListener* listener) {
     impl_->backKeys.add(listener, 0, impl_->dispatching);
+}
+
+void TouchDispatcher::addNavigationListener(NavigationListener* listener) {
+    impl_->navigators.add(listener, 0, impl_->dispatching);
+}
+
+void TouchDispatcher::removeNavigationListener(NavigationListener* listener) {
+    impl_->navigators.remove(listener, impl_->dispatching);
 }
 
 void TouchDispatcher::removeListener(TouchListener* listener) {
@@ -166,7 +176,11 @@ void TouchDispatcher::queueCancelAll() {
 }
 
 void TouchDispatcher::queueBackKey() {
-    impl_->queue.push_back({Phase::BackKey, 0, Vec2()});
+    queueNavigation(NavCommand::Back);
+}
+
+void TouchDispatcher::queueNavigation(NavCommand command) {
+    impl_->queue.push_back({Phase::Navigation, 0, Vec2(), command});
 }
 
 bool TouchDispatcher::isDown(int sourceId) const {
@@ -183,10 +197,14 @@ void TouchDispatcher::dispatch() {
     impl_->listeners.settle();
     impl_->claimers.settle();
     impl_->backKeys.settle();
+    impl_->navigators.settle();
 }
 
 void TouchDispatcher::Impl::deliver(const RawEvent& event) {
-    if (event.phase == Phase::BackKey) {
+    if (event.phase == Phase::Navigation) {
+        const bool consumed =
+            navigators.serve([&event](NavigationListener* l) { return l->navigate(event.command); });
+        if (consumed || event.command != NavCommand::Back) return;
         backKeys.serve([](BackKeyListener* l) {
             l->keyBackClicked();
             return false;
@@ -288,6 +306,7 @@ void TouchDispatcher::reset() {
     impl_->listeners.clear();
     impl_->claimers.clear();
     impl_->backKeys.clear();
+    impl_->navigators.clear();
 }
 
 }  // namespace eng

@@ -69,9 +69,33 @@ TEST_F(AudioEngineTest, HeadlessReportsWhatWouldPlay) {
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, first);
     EXPECT_EQ(events, (std::vector<std::string>{"sfx:Audio_jump.wav", "sfx:Audio_missing.mp3",
-                                                "sfx:Audio_missing.mp3", "bgm:Audio_bgm_1.mp3", "bgm:"}));
+                                                "sfx:Audio_missing.mp3", "bgm:Audio_bgm_1.mp3",
+                                                "music:paused", "music:resumed", "bgm:"}));
     // Each missing name once.
     EXPECT_EQ(logs_.size(), 2u);
+}
+
+TEST_F(AudioEngineTest, VolumesAreKeptWithinRangeAndReachALaterBackend) {
+    std::vector<std::string> events;
+    int id = Trace::getInstance().addObserver([&events](const std::string& ev, const TraceFields& fields) {
+        if (ev == "volume")
+            events.push_back(std::get<std::string>(fields.at(0).second) + ":" +
+                             std::to_string(std::get<long long>(fields.at(1).second)));
+    });
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+    audio.setMusicVolume(150);
+    audio.setEffectsVolume(-5);
+    EXPECT_EQ(audio.getMusicVolume(), 100);
+    EXPECT_EQ(audio.getEffectsVolume(), 0);
+    audio.setMusicVolume(40);
+    // A new backend (the mixer opened later) starts with the volumes set before.
+    audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+    Trace::getInstance().removeObserver(id);
+    audio.setMusicVolume(100);
+    audio.setEffectsVolume(100);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"music:100", "effects:0", "music:40", "music:40", "effects:0"}));
 }
 
 TEST_F(AudioEngineTest, MixerPlaysStopsAndKeepsMusicLoaded) {

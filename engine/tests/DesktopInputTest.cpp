@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ControlBindings.h"
 #include "engine/DesktopInput.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -12,9 +13,14 @@
 namespace eng {
 namespace {
 
-// Everything the dispatcher delivers, as "began 50,48" lines.
-class Recorder : public TouchListener, public BackKeyListener {
+// Everything the dispatcher delivers, as "began 50,48" lines; focus commands apart, as numbers.
+class Recorder : public TouchListener, public BackKeyListener, public NavigationListener {
 public:
+    bool navigate(NavCommand command) override {
+        commands.push_back(command);
+        return false;
+    }
+    std::vector<NavCommand> commands;
     void touchesBegan(const TouchSet& touches) override { record("began", touches); }
     void touchesMoved(const TouchSet& touches) override { record("moved", touches); }
     void touchesEnded(const TouchSet& touches) override { record("ended", touches); }
@@ -78,9 +84,12 @@ protected:
         TouchDispatcher::getInstance().reset();
         TouchDispatcher::getInstance().addListener(&recorder);
         TouchDispatcher::getInstance().addBackKeyListener(&recorder);
+        TouchDispatcher::getInstance().addNavigationListener(&recorder);
         Director::getInstance().setFrameSize(Size(1600, 600));
     }
     void TearDown() override {
+        ControlBindings::getInstance().resetToDefaults();
+        ControlBindings::getInstance().cancelCapture();
         TouchDispatcher::getInstance().reset();
         AutoreleasePool::getInstance().drain();
         Director::getInstance().setFrameSize(Size(800, 480));
@@ -89,6 +98,7 @@ protected:
     std::vector<std::string> deliver(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) input.handleEvent(e);
         recorder.lines.clear();
+        recorder.commands.clear();
         TouchDispatcher::getInstance().dispatch();
         input.stepped();
         return recorder.lines;
@@ -242,6 +252,7 @@ TEST_F(DesktopInputTest, GamepadPluggedInWhileRunningPlaysAtOnce) {
         while (SDL_PollEvent(&event)) events.push_back(event);
         for (const SDL_Event& e : events) input.handleEvent(e);
         recorder.lines.clear();
+        recorder.commands.clear();
         TouchDispatcher::getInstance().dispatch();
         input.stepped();
         return recorder.lines;
@@ -255,6 +266,74 @@ TEST_F(DesktopInputTest, GamepadPluggedInWhileRunningPlaysAtOnce) {
     SDL_JoystickDetachVirtual(device);
     pump();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST_F(DesktopInputTest, KeysAndButtonsTellTheFocusWhereToGo) {
+    struct Case {
+        SDL_Event press;
+        NavCommand command;
+    };
+    const Case cases[] = {
+        {key(SDL_KEYDOWN, SDLK_UP), NavCommand::Up},
+        {key(SDL_KEYDOWN, SDLK_w), NavCommand::Up},
+        {key(SDL_KEYDOWN, SDLK_s), NavCommand::Down},
+        {key(SDL_KEYDOWN, SDLK_a), NavCommand::Left},
+        {key(SDL_KEYDOWN, SDLK_RIGHT), NavCommand::Right},
+        {key(SDL_KEYDOWN, SDLK_RETURN), NavCommand::Press},
+        {key(SDL_KEYDOWN, SDLK_SPACE), NavCommand::Press},
+        {key(SDL_KEYDOWN, SDLK_z), NavCommand::Press},
+        {key(SDL_KEYDOWN, SDLK_ESCAPE), NavCommand::Back},
+        {key(SDL_KEYDOWN, SDLK_p), NavCommand::Pause},
+        {key(SDL_KEYDOWN, SDLK_BACKSPACE), NavCommand::Back},
+        {gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN), NavCommand::Down},
+        {gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), NavCommand::Press},
+        {gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), NavCommand::Back},
+        {gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START), NavCommand::Pause},
+        {gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK), NavCommand::Back},
+        {stick(SDL_CONTROLLER_AXIS_LEFTY, 30000), NavCommand::Down},
+        {stick(SDL_CONTROLLER_AXIS_LEFTX, -30000), NavCommand::Left},
+    };
+    for (const Case& c : cases) {
+        deliver({c.press});
+        EXPECT_EQ(recorder.commands, std::vector<NavCommand>{c.command}) << int(c.command);
+        // Let go again; letting go tells the focus nothing.
+        SDL_Event release = c.press;
+        if (release.type == SDL_KEYDOWN) release.type = SDL_KEYUP;
+        if (release.type == SDL_CONTROLLERBUTTONDOWN) release.type = SDL_CONTROLLERBUTTONUP;
+        if (release.type == SDL_CONTROLLERAXISMOTION) release.caxis.value = 0;
+        deliver({release});
+        EXPECT_TRUE(recorder.commands.empty()) << int(c.command);
+    }
+    // The stick moves the focus once per push, not every event past the threshold.
+    deliver({stick(SDL_CONTROLLER_AXIS_LEFTY, 30000)});
+    EXPECT_EQ(deliver({stick(SDL_CONTROLLER_AXIS_LEFTY, 31000)}), Lines{});
+    EXPECT_TRUE(recorder.commands.empty());
+}
+
+TEST_F(DesktopInputTest, ARebindingMovesWhatAKeyPressesAndAWaitingScreenTakesTheNextKey) {
+    ControlBindings& bindings = ControlBindings::getInstance();
+    bindings.bindKey(ControlAction::Jump, SDLK_k);
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_k)}), Lines{"began 718,48"});
+    EXPECT_EQ(recorder.commands, std::vector<NavCommand>{NavCommand::Press});
+    deliver({key(SDL_KEYUP, SDLK_k)});
+    // Space no longer jumps, but it still presses the focused button.
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_SPACE)}), Lines{});
+    EXPECT_EQ(recorder.commands, std::vector<NavCommand>{NavCommand::Press});
+    deliver({key(SDL_KEYUP, SDLK_SPACE)});
+
+    bindings.startCapture(ControlBindings::Capture::Key);
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_LEFT)}), Lines{});
+    EXPECT_TRUE(recorder.commands.empty());
+    EXPECT_EQ(bindings.takeCaptured(), std::optional<int>(SDLK_LEFT));
+    EXPECT_EQ(bindings.getCapture(), ControlBindings::Capture::None);
+    deliver({key(SDL_KEYUP, SDLK_LEFT)});
+    EXPECT_EQ(deliver({key(SDL_KEYDOWN, SDLK_LEFT)}), Lines{"began 50,48"});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "headless/HeadlessRunner.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -240,6 +242,10 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
         case Kind::KeyBack:
             input.queueBackKey();
             return true;
+        case Kind::Key:
+        case Kind::Pad:
+            pressInput(command);
+            return true;
         case Kind::Place: {
             const auto& place = eng::GameHooks::getInstance().placeHero;
             if (place && place(command.point)) return true;
@@ -294,16 +300,51 @@ bool HeadlessRunner::seedStore() {
 void HeadlessRunner::stepFrame() {
     eng::Director& director = eng::Director::getInstance();
     if (!director.isAnimating()) return;
-    if (!profile_) {
-        director.step();
-        return;
-    }
-    // Profiled, every frame is drawn as the window would draw it.
-    profile_->beginFrame();
+    if (profile_) profile_->beginFrame();
     director.step();
+    input_.stepped();
+    releaseDueInputs();
+    if (!profile_) return;
+    // Profiled, every frame is drawn as the window would draw it.
     backend_->drawFrame();
     backend_->present();
     profile_->endFrame(director.getRunningScene());
+}
+
+namespace {
+
+SDL_Event inputEvent(ScriptCommand::Kind kind, int code, bool down) {
+    SDL_Event event{};
+    if (kind == ScriptCommand::Kind::Key) {
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = code;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    } else {
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.which = 0;
+        event.cbutton.button = Uint8(code);
+        event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    }
+    return event;
+}
+
+}  // namespace
+
+void HeadlessRunner::pressInput(const ScriptCommand& command) {
+    input_.handleEvent(inputEvent(command.kind, command.code, true));
+    const unsigned long long frame = eng::Director::getInstance().getFrameCount() + command.holdSteps;
+    pendingReleases_.push_back({frame, command.kind, command.code});
+}
+
+void HeadlessRunner::releaseDueInputs() {
+    const unsigned long long now = eng::Director::getInstance().getFrameCount();
+    std::vector<PendingRelease> due;
+    auto notDue = [now](const PendingRelease& r) { return r.frame > now; };
+    auto split = std::stable_partition(pendingReleases_.begin(), pendingReleases_.end(), notDue);
+    due.assign(split, pendingReleases_.end());
+    pendingReleases_.erase(split, pendingReleases_.end());
+    for (const PendingRelease& release : due)
+        input_.handleEvent(inputEvent(release.kind, release.code, false));
 }
 
 bool HeadlessRunner::hasSeen(const EventPattern& pattern, size_t from) const {

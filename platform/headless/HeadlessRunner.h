@@ -9,6 +9,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/FrameProfile.h"
+#include "engine/DesktopInput.h"
 #include "engine/DisplayBackend.h"
 #include "engine/Trace.h"
 #include "headless/ScriptParser.h"
@@ -69,7 +70,20 @@ private:
     bool hasSeen(const EventPattern& pattern, size_t from) const;
     bool saveShot(const std::string& file);
     bool fail(const ScriptCommand& command, const std::string& message) const;
+    // Presses a key or gamepad button through the window's own input mapping; it is let go
+    // after holdSteps steps, while the script goes on.
+    void pressInput(const ScriptCommand& command);
+    // Lets go of what is due after a step.
+    void releaseDueInputs();
 
+    // key and pad go through the same mapping (and rebinding) as the window.
+    eng::DesktopInput input_;
+    struct PendingRelease {
+        unsigned long long frame;
+        ScriptCommand::Kind kind;
+        int code;
+    };
+    std::vector<PendingRelease> pendingReleases_;
     const CommandLine& options_;
     std::vector<ScriptCommand> commands_;
     std::ofstream traceFile_;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "desktop/CommandLine.h"
+#include "engine/ControlBindings.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 
@@ -30,7 +31,8 @@ constexpr CommandSpec kCommands[] = {
     {"tap", Kind::Tap, "tap X Y"},
     {"press", Kind::Press, "press left|right|fn|fn-top"},
     {"release", Kind::Release, "release left|right|fn|fn-top"},
-    {"key", Kind::KeyBack, "key back"},
+    {"key", Kind::Key, "key back | key NAME [SECONDS]"},
+    {"pad", Kind::Pad, "pad NAME [SECONDS]"},
     {"place", Kind::Place, "place X Y"},
     {"shot", Kind::Shot, "shot FILE.png"},
     {"dump", Kind::Dump, "dump"},
@@ -212,10 +214,11 @@ bool ScriptParser::parseCommand(const std::vector<std::string>& words, ScriptCom
         case Kind::Press:
         case Kind::Release:
             return usage(2) && parsePad(words, command, error);
+        case Kind::Key:
+        case Kind::Pad:
         case Kind::KeyBack:
-            if (usage(2) && words[1] == "back") return true;
-            error = std::string("usage: ") + spec->usage;
-            return false;
+            if (words.size() != 2 && words.size() != 3) return usage(0);
+            return parseKeyOrPad(words, command, error);
         case Kind::Place:
             return usage(3) && parsePoint(words[1], words[2], false, command.point, error);
         case Kind::Shot:
@@ -286,6 +289,31 @@ bool ScriptParser::parsePad(const std::vector<std::string>& words, ScriptCommand
         buttonsHeld_.insert(spot->button);
     } else {
         buttonsHeld_.erase(spot->button);
+    }
+    return true;
+}
+
+bool ScriptParser::parseKeyOrPad(const std::vector<std::string>& words, ScriptCommand& command,
+                                 std::string& error) {
+    const bool key = command.kind == Kind::Key;
+    if (key && words[1] == "back") {
+        command.kind = Kind::KeyBack;
+        if (words.size() == 2) return true;
+        error = "key back takes no SECONDS: it is one press of the back key";
+        return false;
+    }
+    const std::optional<int> code =
+        key ? eng::ControlBindings::keyFromName(words[1]) : eng::ControlBindings::buttonFromName(words[1]);
+    if (!code) {
+        error = key ? "no key is called \"" + words[1] + "\" (SDL key names: return, space, left, p, ...)"
+                    : "no gamepad button is called \"" + words[1] + "\" (a, b, x, y, back, start, dpup, ...)";
+        return false;
+    }
+    command.code = *code;
+    if (words.size() == 3) {
+        if (!parseSeconds(words[2], command.holdSteps, error)) return false;
+        // Held for less than a step is held for one: the game reads what is held once a step.
+        if (command.holdSteps < 1) command.holdSteps = 1;
     }
     return true;
 }

@@ -20,6 +20,8 @@ struct ScriptCommand {
         Press,
         Release,
         KeyBack,
+        Key,
+        Pad,
         Place,
         Shot,
         Dump,
@@ -40,6 +42,9 @@ struct ScriptCommand {
     eng::Vec2 point;
     // press, release.
     eng::PadButton button = eng::PadButton::Left;
+    // key: the SDL key code; pad: the SDL game-controller button. Let go after holdSteps.
+    int code = 0;
+    long long holdSteps = 1;
     // shot: the PNG to write, relative to the working directory.
     std::string file;
     // expect, expect-not.
@@ -74,6 +79,8 @@ private:
     bool parseCommand(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
     bool parseTouch(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
     bool parsePad(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
+    // key NAME [S], pad NAME [S]; "key back" is the back key.
+    bool parseKeyOrPad(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
     bool parseExpect(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
     bool parseStore(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
 

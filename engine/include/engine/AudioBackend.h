@@ -21,6 +21,9 @@ public:
     virtual void stopBackgroundMusic() = 0;
     virtual void pauseBackgroundMusic() = 0;
     virtual void resumeBackgroundMusic() = 0;
+    // Loudness of the music and of every effect, 0 (silent) to 100 (full).
+    virtual void setMusicVolume(int percent) = 0;
+    virtual void setEffectsVolume(int percent) = 0;
 };
 
 }  // namespace eng

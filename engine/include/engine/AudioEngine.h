@@ -29,6 +29,11 @@ public:
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
+    // 0 to 100; values outside are clamped. Kept for a backend set later.
+    void setMusicVolume(int percent);
+    void setEffectsVolume(int percent);
+    int getMusicVolume() const { return musicVolume_; }
+    int getEffectsVolume() const { return effectsVolume_; }
     // Shuts the backend down (application end); later requests are recorded silently.
     void end();
 
@@ -38,6 +43,9 @@ private:
 
     std::unique_ptr<AudioBackend> backend_;
     std::set<std::string> reportedMissing_;
+    static constexpr int kFullVolume = 100;
+    int musicVolume_ = kFullVolume;
+    int effectsVolume_ = kFullVolume;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/PadSpots.h"
+#include "engine/Touch.h"
 
 union SDL_Event;
 typedef struct _SDL_GameController SDL_GameController;
@@ -13,13 +14,13 @@ namespace eng {
 // Turns desktop input into touches for the TouchDispatcher, so the game only ever sees
 // thumbs. The mouse is one touch; touch-screen fingers are touches, both mapped through the
 // window's letterbox: a press on a bar beside the picture is no touch, and a touch dragged onto
-// a bar stays at the picture's edge. Keys and gamepad
-// controls press the pad's fixed home spots (PadSpots.h), each with a touch of its own:
-//   Left, A: left arrow        Right, D: right arrow
-//   Space, Up, W, Z: function button          E, Page Up: the raised function spot
-//   Esc, Backspace, AC Back: back key
-//   gamepad: d-pad and left stick like the arrow keys (up = function), south button =
-//   function, back button = back key; pads may come and go while the game runs.
+// a bar stays at the picture's edge. Keys and gamepad buttons press the pad's fixed home spots
+// (PadSpots.h), each with a touch of its own, as ControlBindings binds them (by default Left/A
+// and Right/D the arrows, Space/Up/W/Z the function button, E/Page Up the raised function spot;
+// on a gamepad the d-pad, the left stick, A and Y). Every key and button also tells the screen's
+// focus where to go (NavCommand): arrows, WASD, the d-pad and the stick move it; Return, Space,
+// Z, A and the jump keys press; Esc, Backspace, B and Back go back; P, Start and the other pause
+// keys pause. Pads may come and go while the game runs.
 // Key repeat is ignored. A touch lasts at least one game step: a key tapped between two steps
 // (quicker than a frame, or while a slow frame was drawn) still presses the pad for one step,
 // since the game reads what is held once a step. Losing window focus ends (not cancels) every
@@ -40,8 +41,8 @@ public:
     // Whether any key, button, finger or the mouse holds a touch.
     bool isHolding() const { return !held_.empty(); }
 
-    // Source ids given to the dispatcher: one for the mouse, one per key of the table, one
-    // per finger, one per gamepad control.
+    // Source ids given to the dispatcher: one for the mouse, one per key, one per finger, one
+    // per gamepad control.
     static constexpr int kMouseSource = 1;
     static constexpr int kFirstKeySource = 100;
     static constexpr int kFirstFingerSource = 10000;
@@ -62,13 +63,19 @@ private:
     void move(int source, const Vec2& location);
     void pressSpot(int source, PadButton button) { press(source, padSpot(button).location); }
     // A stick direction held past the press threshold and not yet back inside the release one.
-    void updateStick(int source, PadButton button, int value, int sign);
+    // Its first push past the threshold also moves the focus.
+    void updateStick(int source, PadButton button, NavCommand command, int value, int sign);
+    // The touch source of a key, the same for every press of it.
+    int keySource(int key);
     void releaseGamepad(int instance);
 
     std::map<int, Vec2> held_;  // source -> last location
     std::set<int> pressedSinceStep_;
     std::set<int> releasedBeforeStep_;
     std::map<long long, int> fingerSources_;
+    std::map<int, int> keySources_;
+    int nextKeySource_ = kFirstKeySource;
+    std::set<int> stickDown_;  // stick sources pushed down (they press no spot)
     int nextFingerSource_ = kFirstFingerSource;
     std::map<int, SDL_GameController*> gamepads_;  // instance id -> open controller
 };

@@ -17,6 +17,7 @@ public:
     // Forces a language by code ("en", "zh", "ja"); false (and no change) for other codes.
     static bool setOverride(const std::string& code);
     static void clearOverride();
+    static bool hasOverride() { return forcedLanguage().has_value(); }
 
     // "zh_CN.UTF-8" -> Chinese, "ja_JP" -> Japanese, anything else (C, POSIX, fr_FR) -> English.
     static LanguageType fromLocale(const std::string& locale);

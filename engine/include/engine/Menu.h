@@ -11,7 +11,8 @@ namespace eng {
 class MenuItem;
 
 // Holds menu items and turns taps into their callbacks. A menu claims a touch only when it
-// begins on an enabled item that can be seen (it and every ancestor visible), and then
+// begins on an enabled item that can be seen (it and every ancestor visible), and only while it
+// is not paused (a panel over the screen has paused it), and then
 // swallows it; it follows one touch at a time. The pressed item shows as selected while
 // the touch stays over it, and its callback fires when the touch is released over it.
 // Items are hit-tested on their rectangle on screen, borders included, in child order

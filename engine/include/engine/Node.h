@@ -117,6 +117,14 @@ public:
     // cleanup() on this node and every descendant: what removal with clean-up does.
     void cleanupSubtree();
     bool isRunning() const { return running_; }
+    // A paused node's per-frame update, timers and actions, and those of its whole subtree,
+    // stop counting; resumed, they go on where they were (a pause panel over a stage).
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+    // Whether this node or an ancestor is paused.
+    bool isPausedInTree() const;
+    // Whether its updates, timers and actions run now: running and not paused.
+    bool isTicking() const { return running_ && !isPausedInTree(); }
 
     // --- actions ---------------------------------------------------------------------
     // Runs an action on this node; several may run at once. Returns the action.
@@ -185,6 +193,7 @@ private:
     int zOrder_ = 0;
     void* userData_ = nullptr;
     bool running_ = false;
+    bool paused_ = false;
 };
 
 // Defines the static create() of a class with a bool init(): construct, init, autorelease;

@@ -27,6 +27,8 @@ public:
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
+    void setMusicVolume(int percent) override;
+    void setEffectsVolume(int percent) override;
 
 private:
     SdlAudioBackend() = default;

@@ -56,6 +56,17 @@ public:
     virtual void keyBackClicked() = 0;
 };
 
+// What the keyboard and a gamepad tell a screen's focus: move it, press what it is on, go back,
+// pause (a stage's pause keys: P, the pad's Start).
+enum class NavCommand { Up, Down, Left, Right, Press, Back, Pause };
+
+class NavigationListener {
+public:
+    virtual ~NavigationListener() = default;
+    // Return true to consume the command: no listener after this one sees it.
+    virtual bool navigate(NavCommand command) = 0;
+};
+
 // Routes raw input to listeners. Raw events arrive with an input id of the source (mouse,
 // finger, a key's synthetic touch) and are queued; dispatch() delivers the queue at the
 // start of the frame. Registrations changed during a dispatch take effect after it; a
@@ -71,6 +82,10 @@ public:
     void removeClaimingListener(ClaimingTouchListener* listener);
     void addBackKeyListener(BackKeyListener* listener);
     void removeBackKeyListener(BackKeyListener* listener);
+    // Served newest first, until one consumes the command. The back key is offered to them
+    // as NavCommand::Back first, and reaches the back-key listeners only when none consumed it.
+    void addNavigationListener(NavigationListener* listener);
+    void removeNavigationListener(NavigationListener* listener);
 
     // Raw input, in design points.
     void queueBegan(int sourceId, const Vec2& location);
@@ -80,6 +95,8 @@ public:
     // Cancels every touch still down (focus loss, scene teardown in tests).
     void queueCancelAll();
     void queueBackKey();
+    // A focus command (keyboard or gamepad); Back is the same as queueBackKey.
+    void queueNavigation(NavCommand command);
     // Whether a source currently has a touch down.
     bool isDown(int sourceId) const;
 

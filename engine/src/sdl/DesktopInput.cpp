@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "engine/ControlBindings.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
@@ -9,26 +12,93 @@
 namespace eng {
 namespace {
 
-struct KeySpot {
-    SDL_Keycode key;
-    PadButton button;
-};
-
-// The position in this table makes each key's touch source.
-constexpr KeySpot kKeySpots[] = {
-    {SDLK_LEFT, PadButton::Left},      {SDLK_a, PadButton::Left},
-    {SDLK_RIGHT, PadButton::Right},    {SDLK_d, PadButton::Right},
-    {SDLK_SPACE, PadButton::Function}, {SDLK_UP, PadButton::Function},
-    {SDLK_w, PadButton::Function},     {SDLK_z, PadButton::Function},
-    {SDLK_e, PadButton::FunctionTop},  {SDLK_PAGEUP, PadButton::FunctionTop},
-};
-
-bool isBackKey(SDL_Keycode key) {
-    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+// The stage actions that press a spot of the pad, and the spot each presses.
+std::optional<PadButton> spotOf(ControlAction action) {
+    switch (action) {
+        case ControlAction::Left:
+            return PadButton::Left;
+        case ControlAction::Right:
+            return PadButton::Right;
+        case ControlAction::Jump:
+            return PadButton::Function;
+        case ControlAction::RaisedJump:
+            return PadButton::FunctionTop;
+        case ControlAction::Pause:
+            break;
+    }
+    return std::nullopt;
 }
 
-// Gamepad controls that press a spot, in the order that makes their touch sources.
-enum GamepadControl { kPadLeft, kPadRight, kPadUp, kSouth, kStickLeft, kStickRight, kStickUp, kControlCount };
+// What a key tells a screen's focus. The arrows and WASD always move it, Return, Space and Z
+// always press, Esc, Backspace and the phone's back key always go back; besides those, the jump
+// keys press and the pause keys pause, whatever the player bound them to.
+std::optional<NavCommand> navCommandOfKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP:
+        case SDLK_w:
+            return NavCommand::Up;
+        case SDLK_DOWN:
+        case SDLK_s:
+            return NavCommand::Down;
+        case SDLK_LEFT:
+        case SDLK_a:
+            return NavCommand::Left;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return NavCommand::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+        case SDLK_z:
+            return NavCommand::Press;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return NavCommand::Back;
+        default:
+            break;
+    }
+    const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfKey(key);
+    if (action == ControlAction::Jump) return NavCommand::Press;
+    if (action == ControlAction::Pause) return NavCommand::Pause;
+    return std::nullopt;
+}
+
+// The same for a gamepad button: the d-pad moves, A presses, B and Back go back; the jump and
+// pause buttons as for keys.
+std::optional<NavCommand> navCommandOfButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return NavCommand::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return NavCommand::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return NavCommand::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return NavCommand::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return NavCommand::Press;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return NavCommand::Back;
+        default:
+            break;
+    }
+    const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfButton(button);
+    if (action == ControlAction::Jump) return NavCommand::Press;
+    if (action == ControlAction::Pause) return NavCommand::Pause;
+    return std::nullopt;
+}
+
+// Gamepad controls with a touch source of their own: every button, then the stick's three
+// directions.
+enum StickControl {
+    kStickLeft = SDL_CONTROLLER_BUTTON_MAX,
+    kStickRight,
+    kStickUp,
+    kStickDown,
+    kControlCount
+};
 
 int gamepadSource(int instance, int control) {
     return DesktopInput::kFirstGamepadSource + instance * kControlCount + control;
@@ -140,68 +210,76 @@ void DesktopInput::stepped() {
 void DesktopInput::handleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     const SDL_Keycode key = event.key.keysym.sym;
-    if (isBackKey(key)) {
-        if (event.type == SDL_KEYDOWN) TouchDispatcher::getInstance().queueBackKey();
-        return;
-    }
-    for (size_t i = 0; i < sizeof kKeySpots / sizeof kKeySpots[0]; ++i) {
-        if (kKeySpots[i].key != key) continue;
-        const int source = kFirstKeySource + int(i);
-        if (event.type == SDL_KEYDOWN)
-            pressSpot(source, kKeySpots[i].button);
+    const bool down = event.type == SDL_KEYDOWN;
+    ControlBindings& bindings = ControlBindings::getInstance();
+    if (down && bindings.offerKey(key)) return;
+    const std::optional<ControlAction> action = bindings.actionOfKey(key);
+    const std::optional<PadButton> spot = action ? spotOf(*action) : std::nullopt;
+    if (spot) {
+        const int source = keySource(key);
+        if (down)
+            pressSpot(source, *spot);
         else
             release(source);
-        return;
     }
+    // After the spot, so a key that both jumps and presses reaches the pad first.
+    if (!down) return;
+    if (const std::optional<NavCommand> command = navCommandOfKey(key))
+        TouchDispatcher::getInstance().queueNavigation(*command);
+}
+
+int DesktopInput::keySource(int key) {
+    auto [it, added] = keySources_.emplace(key, nextKeySource_);
+    if (added) ++nextKeySource_;
+    return it->second;
 }
 
 void DesktopInput::handleGamepadButton(const SDL_Event& event) {
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-    int control = -1;
-    PadButton button = PadButton::Function;
-    switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_BACK:
-            if (down) TouchDispatcher::getInstance().queueBackKey();
-            return;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            control = kPadLeft, button = PadButton::Left;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            control = kPadRight, button = PadButton::Right;
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            control = kPadUp;
-            break;
-        case SDL_CONTROLLER_BUTTON_A:
-            control = kSouth;
-            break;
-        default:
-            return;
+    const int button = event.cbutton.button;
+    if (down && ControlBindings::getInstance().offerButton(button)) return;
+    const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfButton(button);
+    const std::optional<PadButton> spot = action ? spotOf(*action) : std::nullopt;
+    if (spot) {
+        const int source = gamepadSource(event.cbutton.which, button);
+        if (down)
+            pressSpot(source, *spot);
+        else
+            release(source);
     }
-    const int source = gamepadSource(event.cbutton.which, control);
-    if (down)
-        pressSpot(source, button);
-    else
-        release(source);
+    if (!down) return;
+    if (const std::optional<NavCommand> command = navCommandOfButton(button))
+        TouchDispatcher::getInstance().queueNavigation(*command);
 }
 
 void DesktopInput::handleGamepadAxis(const SDL_Event& event) {
     const int instance = event.caxis.which;
     const int value = event.caxis.value;
     if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        updateStick(gamepadSource(instance, kStickLeft), PadButton::Left, value, -1);
-        updateStick(gamepadSource(instance, kStickRight), PadButton::Right, value, 1);
+        updateStick(gamepadSource(instance, kStickLeft), PadButton::Left, NavCommand::Left, value, -1);
+        updateStick(gamepadSource(instance, kStickRight), PadButton::Right, NavCommand::Right, value, 1);
     } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-        updateStick(gamepadSource(instance, kStickUp), PadButton::Function, value, -1);  // y grows downwards
+        // y grows downwards. Down presses no spot but moves the focus.
+        updateStick(gamepadSource(instance, kStickUp), PadButton::Function, NavCommand::Up, value, -1);
+        const int down = gamepadSource(instance, kStickDown);
+        if (value > kStickPress && !stickDown_.count(down)) {
+            stickDown_.insert(down);
+            TouchDispatcher::getInstance().queueNavigation(NavCommand::Down);
+        } else if (value < kStickRelease) {
+            stickDown_.erase(down);
+        }
     }
 }
 
-void DesktopInput::updateStick(int source, PadButton button, int value, int sign) {
+void DesktopInput::updateStick(int source, PadButton button, NavCommand command, int value, int sign) {
     const int travel = value * sign;
-    if (travel > kStickPress)
+    if (travel > kStickPress) {
+        if (held_.count(source)) return;
         pressSpot(source, button);
-    else if (travel < kStickRelease)
+        TouchDispatcher::getInstance().queueNavigation(command);
+    } else if (travel < kStickRelease) {
         release(source);
+    }
 }
 
 void DesktopInput::handleGamepadDevice(const SDL_Event& event) {

@@ -94,4 +94,12 @@ void SdlAudioBackend::resumeBackgroundMusic() {
     Mix_ResumeMusic();
 }
 
+void SdlAudioBackend::setMusicVolume(int percent) {
+    Mix_VolumeMusic(percent * MIX_MAX_VOLUME / 100);
+}
+
+void SdlAudioBackend::setEffectsVolume(int percent) {
+    Mix_Volume(-1, percent * MIX_MAX_VOLUME / 100);
+}
+
 }  // namespace eng
