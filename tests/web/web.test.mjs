@@ -102,26 +102,45 @@ async function pagePoint(page, x, y) {
   return {x: box.left + (x / 800) * box.width, y: box.top + (1 - y / 480) * box.height};
 }
 
-test('stage 1-1 is won in the page by its committed win script', {timeout: LONG}, async () => {
-  await withSite(async (site) => {
-    const {status, trace} = await runScript(site.page, site.origin, `/scenarios/${WIN_1_1}`, '&stage=1-1');
-    assert.equal(status, 0, `runner failed: ${JSON.stringify(trace.slice(-5))}`);
-    assert.ok(trace.some((line) => line.ev === 'win'));
-    assert.ok(trace.some((line) => line.ev === 'overlay' && line.kind === 'win'));
-    if (process.env.GULLIBLE_DESKTOP) {
-      const store = mkdtempSync(join(tmpdir(), 'gullible-store-'));
-      const traceFile = join(store, 'trace.jsonl');
-      try {
-        execFileSync(process.env.GULLIBLE_DESKTOP, ['--headless', '--store', store, '--stage', '1-1', '--script',
-                                                    join(SCENARIOS, WIN_1_1), '--trace', traceFile],
-                     {cwd: store, stdio: ['ignore', 'ignore', 'inherit']});
-        const desktop = readFileSync(traceFile, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
-        assert.deepEqual(trace, desktop, 'the page and the desktop runner disagree');
-      } finally {
-        rmSync(store, {recursive: true, force: true});
-      }
-    }
-  });
+// The address that runs a committed script with the options of its "#!" line (the page takes
+// --stage and --lang, as the command line does).
+function scriptQuery(script) {
+  const first = readFileSync(join(SCENARIOS, script), 'utf8').split('\n')[0];
+  const options = first.startsWith('#!') ? first.slice(2).trim().split(/\s+/) : [];
+  let query = '';
+  for (let i = 0; i < options.length; i += 2) {
+    assert.match(options[i], /^--(stage|lang)$/, `${script}: the page has no ${options[i]}`);
+    query += `&${options[i].slice(2)}=${options[i + 1]}`;
+  }
+  return {options, query};
+}
+
+// The desktop runner's trace of the same script, as objects.
+function desktopTrace(script, options) {
+  const store = mkdtempSync(join(tmpdir(), 'gullible-store-'));
+  const traceFile = join(store, 'trace.jsonl');
+  try {
+    execFileSync(process.env.GULLIBLE_DESKTOP,
+                 ['--headless', '--store', store, ...options, '--script', join(SCENARIOS, script), '--trace', traceFile],
+                 {cwd: store, stdio: ['ignore', 'ignore', 'inherit']});
+    return readFileSync(traceFile, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+  } finally {
+    rmSync(store, {recursive: true, force: true});
+  }
+}
+
+test('committed scripts play in the page as on the desktop: stage 1-1 is won', {timeout: LONG}, async () => {
+  // A stage won, the menus driven by keys and gamepad buttons, a stage of another world.
+  for (const script of [WIN_1_1, 'menus/settings.txt', 'stage_2_6/win.txt']) {
+    await withSite(async (site) => {
+      const {options, query} = scriptQuery(script);
+      const {status, trace} = await runScript(site.page, site.origin, `/scenarios/${script}`, query);
+      assert.equal(status, 0, `${script} failed: ${JSON.stringify(trace.slice(-5))}`);
+      if (script === WIN_1_1) assert.ok(trace.some((line) => line.ev === 'overlay' && line.kind === 'win'));
+      if (process.env.GULLIBLE_DESKTOP)
+        assert.deepEqual(trace, desktopTrace(script, options), `${script}: the page and the desktop disagree`);
+    });
+  }
 });
 
 test('a missing runner script ends with status 2; one from elsewhere is refused', {timeout: LONG}, async () => {
