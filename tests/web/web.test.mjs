@@ -2,10 +2,11 @@
 // in the page, real touches, saves across reloads, offline play and a clean console.
 //   GULLIBLE_SITE     the built site (default build-web/game/site)
 //   GULLIBLE_DESKTOP  the desktop executable: the page's trace must equal its headless trace
+//   GULLIBLE_SHOTS    a folder for screenshots of the page and of the runner's "shot" lines
 //   CHROMIUM          the browser (default: chromium on PATH)
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -103,13 +104,13 @@ async function pagePoint(page, x, y) {
 }
 
 // The address that runs a committed script with the options of its "#!" line (the page takes
-// --stage and --lang, as the command line does).
+// --stage, --screen and --lang, as the command line does).
 function scriptQuery(script) {
   const first = readFileSync(join(SCENARIOS, script), 'utf8').split('\n')[0];
   const options = first.startsWith('#!') ? first.slice(2).trim().split(/\s+/) : [];
   let query = '';
   for (let i = 0; i < options.length; i += 2) {
-    assert.match(options[i], /^--(stage|lang)$/, `${script}: the page has no ${options[i]}`);
+    assert.match(options[i], /^--(stage|screen|lang)$/, `${script}: the page has no ${options[i]}`);
     query += `&${options[i].slice(2)}=${options[i + 1]}`;
   }
   return {options, query};
@@ -130,13 +131,21 @@ function desktopTrace(script, options) {
 }
 
 test('committed scripts play in the page as on the desktop: stage 1-1 is won', {timeout: LONG}, async () => {
-  // A stage won, the menus driven by keys and gamepad buttons, a stage of another world.
-  for (const script of [WIN_1_1, 'menus/settings.txt', 'stage_2_6/win.txt']) {
+  // A stage won, the menus driven by keys and gamepad buttons, a stage of another world, a
+  // screen in Japanese.
+  for (const script of [WIN_1_1, 'menus/settings.txt', 'stage_2_6/win.txt', 'menus/about-credits-ja.txt']) {
     await withSite(async (site) => {
       const {options, query} = scriptQuery(script);
       const {status, trace} = await runScript(site.page, site.origin, `/scenarios/${script}`, query);
       assert.equal(status, 0, `${script} failed: ${JSON.stringify(trace.slice(-5))}`);
       if (script === WIN_1_1) assert.ok(trace.some((line) => line.ev === 'overlay' && line.kind === 'win'));
+      if (process.env.GULLIBLE_SHOTS) {
+        for (const name of await site.page.evaluate(() => FS.readdir('/'))) {
+          if (!name.endsWith('.png')) continue;
+          const bytes = await site.page.evaluate((file) => Array.from(FS.readFile(`/${file}`)), name);
+          writeFileSync(join(process.env.GULLIBLE_SHOTS, `web-runner-${name}`), Buffer.from(bytes));
+        }
+      }
       if (process.env.GULLIBLE_DESKTOP)
         assert.deepEqual(trace, desktopTrace(script, options), `${script}: the page and the desktop disagree`);
     });

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Trace.h"
 
 namespace eng {
 namespace {
@@ -18,6 +20,26 @@ const char* const kBundledFonts[] = {"fonts/LiberationSans-Regular.ttf", "fonts/
 // Only asked which glyphs it has; the size does not matter.
 constexpr int kProbeSize = 16;
 
+// Code points of a UTF-8 text; a broken sequence counts as U+FFFD and the next byte goes on.
+std::vector<Uint32> codePoints(const std::string& text) {
+    static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    std::vector<Uint32> points;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+        const size_t length = byte(i) < 0x80 ? 1 : Trace::utf8SequenceLength(text, i);
+        if (length == 0) {
+            points.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        Uint32 point = byte(i) & kLeadMask[length];
+        for (size_t k = 1; k < length; ++k) point = (point << 6) | (byte(i + k) & 0x3Fu);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
 }  // namespace
 
 struct FontMatcher::State {
@@ -27,6 +49,8 @@ struct FontMatcher::State {
     };
     std::vector<Bundled> fonts;
     bool opened = false;
+    // Texts already reported as not drawable.
+    std::set<std::string> uncovered;
 
     void open();
     static bool covers(TTF_Font* font, const std::string& utf8Text);
@@ -43,6 +67,9 @@ FontFace FontMatcher::findFace(const std::string& /*family*/, const std::string&
     for (const State::Bundled& font : state_->fonts) {
         if (State::covers(font.probe, utf8Text)) return font.face;
     }
+    // Boxes in place of letters: the bundled fonts were cut without some character of the game.
+    if (state_->uncovered.insert(utf8Text).second)
+        ENG_LOG_ERROR("no bundled font has every character of \"%s\"", utf8Text.c_str());
     return state_->fonts.front().face;
 }
 
@@ -71,15 +98,11 @@ void FontMatcher::State::open() {
 }
 
 bool FontMatcher::State::covers(TTF_Font* font, const std::string& utf8Text) {
-    if (utf8Text.empty()) return true;
-    Uint32* points = reinterpret_cast<Uint32*>(SDL_iconv_utf8_ucs4(utf8Text.c_str()));
-    bool all = points != nullptr;
-    for (const Uint32* p = points; all && *p; ++p) {
+    for (Uint32 point : codePoints(utf8Text)) {
         // Line breaks are never drawn and need no glyph.
-        if (*p != '\n' && *p != '\r') all = TTF_GlyphIsProvided32(font, *p) != 0;
+        if (point != '\n' && point != '\r' && !TTF_GlyphIsProvided32(font, point)) return false;
     }
-    SDL_free(points);
-    return all;
+    return true;
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // The page around the game: sizes the canvas, shows the download, keeps the
 // saves in IndexedDB, and runs a runner script when the address asks for one:
-//   ?stage=W-S&script=URL&lang=en|zh|ja
+//   ?stage=W-S&script=URL&lang=en|zh|ja   (or &screen=NAME in place of the stage, as --screen)
 // The runner's trace lines collect in window.gullibleTrace (one object a line, as the headless
 // runner writes them); window.gullibleStatus is its exit status once it has ended.
 'use strict';
@@ -61,6 +61,7 @@
   const args = runner ? ['--headless', '--store', `${RUN}/store`, '--script', `${RUN}/script.txt`]
                       : ['--store', STORE];
   if (params.get('stage')) args.push('--stage', params.get('stage'));
+  if (params.get('screen')) args.push('--screen', params.get('screen'));
   if (language) args.push('--lang', language);
 
   window.gullibleTrace = [];
