@@ -17,12 +17,30 @@ AudioEngine& AudioEngine::getInstance() {
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessAudioBackend>();
+    preloaded_.clear();
+    music_.clear();
+    musicPaused_ = false;
+    applyVolumes();
+}
+
+void AudioEngine::handOver(std::unique_ptr<AudioBackend> backend) {
+    if (!backend) return;
+    backend_ = std::move(backend);
+    applyVolumes();
+    for (const std::string& name : preloaded_) backend_->preloadEffect(name, resolve(name));
+    if (music_.empty()) return;
+    backend_->playBackgroundMusic(music_, resolve(music_), musicLoops_);
+    if (musicPaused_) backend_->pauseBackgroundMusic();
+}
+
+void AudioEngine::applyVolumes() {
     // A backend starts at full volume.
     if (musicVolume_ != kFullVolume) backend_->setMusicVolume(musicVolume_);
     if (effectsVolume_ != kFullVolume) backend_->setEffectsVolume(effectsVolume_);
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {
+    preloaded_.insert(name);
     backend_->preloadEffect(name, resolve(name));
 }
 
@@ -35,18 +53,24 @@ void AudioEngine::stopAllEffects() {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
+    music_ = name;
+    musicLoops_ = loop;
+    musicPaused_ = false;
     backend_->playBackgroundMusic(name, resolve(name), loop);
 }
 
 void AudioEngine::stopBackgroundMusic() {
+    music_.clear();
     backend_->stopBackgroundMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {
+    musicPaused_ = true;
     backend_->pauseBackgroundMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
+    musicPaused_ = false;
     backend_->resumeBackgroundMusic();
 }
 

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ResourceTest.h"
 #include "engine/AudioEngine.h"
@@ -31,6 +34,33 @@ void writeWav(const fs::path& path) {
     u32(samples * 2);
     for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 25) % 2 ? 8000 : -8000));
 }
+
+// Writes down each request, for what a backend is given when it takes over.
+class ListeningBackend : public AudioBackend {
+public:
+    explicit ListeningBackend(std::vector<std::string>& heard) : heard_(heard) {}
+    void preloadEffect(const std::string& name, const std::string&) override {
+        heard_.push_back("preload " + name);
+    }
+    unsigned playEffect(const std::string& name, const std::string&, bool) override {
+        heard_.push_back("effect " + name);
+        return 1;
+    }
+    void stopAllEffects() override { heard_.push_back("stop effects"); }
+    void playBackgroundMusic(const std::string& name, const std::string&, bool loop) override {
+        heard_.push_back("music " + name + (loop ? " looping" : " once"));
+    }
+    void stopBackgroundMusic() override { heard_.push_back("stop music"); }
+    void pauseBackgroundMusic() override { heard_.push_back("pause music"); }
+    void resumeBackgroundMusic() override { heard_.push_back("resume music"); }
+    void setMusicVolume(int percent) override { heard_.push_back("music volume " + std::to_string(percent)); }
+    void setEffectsVolume(int percent) override {
+        heard_.push_back("effects volume " + std::to_string(percent));
+    }
+
+private:
+    std::vector<std::string>& heard_;
+};
 
 class AudioEngineTest : public ResourceTest {
 protected:
@@ -147,6 +177,60 @@ TEST_F(AudioEngineTest, MixerDecodesMp3) {
     audio.playBackgroundMusic("Audio_jump.mp3");
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_TRUE(logs_.empty()) << logs_[0];
+}
+
+TEST_F(AudioEngineTest, AHandedOverBackendPicksUpPreloadsAndMusic) {
+    struct Case {
+        const char* what;
+        std::function<void(AudioEngine&)> before;
+        std::vector<std::string> given;
+    };
+    const Case cases[] = {
+        {"nothing yet", [](AudioEngine&) {}, {}},
+        {"music looping",
+         [](AudioEngine& a) { a.playBackgroundMusic("Audio_jump.wav"); },
+         {"music Audio_jump.wav looping"}},
+        {"music once, then paused",
+         [](AudioEngine& a) {
+             a.playBackgroundMusic("Audio_jump.wav", false);
+             a.pauseBackgroundMusic();
+         },
+         {"music Audio_jump.wav once", "pause music"}},
+        {"music paused and resumed",
+         [](AudioEngine& a) {
+             a.playBackgroundMusic("Audio_jump.wav");
+             a.pauseBackgroundMusic();
+             a.resumeBackgroundMusic();
+         },
+         {"music Audio_jump.wav looping"}},
+        {"music stopped, effects preloaded and played",
+         [](AudioEngine& a) {
+             a.playBackgroundMusic("Audio_jump.wav");
+             a.stopBackgroundMusic();
+             a.preloadEffect("Audio_jump.wav");
+             a.preloadEffect("Audio_broken.mp3");
+             a.preloadEffect("Audio_jump.wav");
+             a.playEffect("Audio_jump.wav");
+         },
+         {"preload Audio_broken.mp3", "preload Audio_jump.wav"}},
+        {"music turned down, music playing",
+         [](AudioEngine& a) {
+             a.setMusicVolume(40);
+             a.playBackgroundMusic("Audio_jump.wav");
+         },
+         {"music volume 40", "music Audio_jump.wav looping"}},
+    };
+    AudioEngine& audio = AudioEngine::getInstance();
+    for (const Case& c : cases) {
+        audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+        c.before(audio);
+        std::vector<std::string> heard;
+        audio.handOver(std::make_unique<ListeningBackend>(heard));
+        EXPECT_EQ(heard, c.given) << c.what;
+        // The listener writes to heard, which ends here.
+        audio.setBackend(std::make_unique<HeadlessAudioBackend>());
+    }
+    audio.setMusicVolume(100);
 }
 
 }  // namespace

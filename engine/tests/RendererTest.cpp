@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HeadlessCanvas.h"
+#include "engine/LayerColor.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -105,6 +108,184 @@ TEST_F(RendererTest, FilteringFollowsTheTexture) {
     canvas.draw(root);
     EXPECT_GT(canvas.pixelAt(395, 240).r, 40);
     EXPECT_LT(canvas.pixelAt(395, 240).r, 215);
+}
+
+// A 32 x 32 picture, opaque but for one clear pixel at (28, 3): a region counts as opaque
+// when neither it nor the ring of texels around it (which linear filtering reads) has one.
+TEST_F(RendererTest, OpaqueRegionsAreThoseWithoutAClearPixelNearby) {
+    std::vector<uint32_t> pixels(32 * 32, W);
+    pixels[3 * 32 + 28] = 0x00FFFFFF;
+    Texture* texture = HeadlessCanvas::makeTexture("test/almost-opaque", 32, 32, pixels);
+    Texture* solid = HeadlessCanvas::makeTexture("test/opaque", 32, 32, std::vector<uint32_t>(32 * 32, W));
+    struct Case {
+        const char* what;
+        Texture* texture;
+        Rect region;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"whole, with the clear pixel", texture, Rect(0, 0, 32, 32), false},
+        {"left half", texture, Rect(0, 0, 16, 32), true},
+        {"the clear pixel's quarter", texture, Rect(16, 0, 16, 16), false},
+        {"lower half", texture, Rect(0, 16, 32, 16), true},
+        {"a texel from the clear pixel", texture, Rect(20, 4, 8, 8), false},
+        {"whole, no clear pixel", solid, Rect(0, 0, 32, 32), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.texture->isOpaque(c.region), c.opaque) << c.what;
+}
+
+// What is sent to SDL: nothing wholly off the screen, nothing wholly under an opaque rectangle
+// drawn later; with the shortcuts off, everything.
+TEST_F(RendererTest, OnlyWhatCanBeSeenIsSent) {
+    Texture* opaque =
+        HeadlessCanvas::makeTexture("test/opaque-48", 48, 48, std::vector<uint32_t>(48 * 48, R));
+    std::vector<uint32_t> holed(48 * 48, R);
+    holed[0] = 0;
+    Texture* clear = HeadlessCanvas::makeTexture("test/holed-48", 48, 48, holed);
+    // A white layer over the whole screen with one picture over it, scaled to 800 x 480 or not.
+    struct Case {
+        const char* what;
+        Texture* picture;
+        Vec2 position;
+        bool coversScreen;
+        uint8_t opacity;
+        bool shortcuts;
+        unsigned sent;
+    };
+    const Case cases[] = {
+        {"opaque picture over the whole layer", opaque, Vec2(400, 240), true, 255, true, 1},
+        {"the same, shortcuts off", opaque, Vec2(400, 240), true, 255, false, 2},
+        {"picture with a clear pixel", clear, Vec2(400, 240), true, 255, true, 2},
+        {"faded picture", opaque, Vec2(400, 240), true, 254, true, 2},
+        {"picture over part of the layer", opaque, Vec2(400, 240), false, 255, true, 2},
+        {"picture off the right edge", opaque, Vec2(825, 240), false, 255, true, 1},
+        {"picture just on the right edge", opaque, Vec2(823, 240), false, 255, true, 2},
+        {"picture below the screen, shortcuts off", opaque, Vec2(400, -30), false, 255, false, 2},
+    };
+    for (const Case& c : cases) {
+        Node* root = Node::create();
+        root->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 800, 480));
+        Sprite* sprite = Sprite::createWithTexture(c.picture);
+        sprite->setPosition(c.position.x, c.position.y);
+        if (c.coversScreen) {
+            sprite->setScaleX(800.0f / 48);
+            sprite->setScaleY(480.0f / 48);
+        }
+        sprite->setOpacity(c.opacity);
+        root->addChild(sprite);
+        canvas.renderer().setShortcuts(c.shortcuts);
+        canvas.draw(root);
+        EXPECT_EQ(canvas.renderer().drawCalls(), c.sent) << c.what;
+        // Red over the white layer where the picture lies, white elsewhere.
+        const uint8_t green = canvas.pixelAt(700, 100).g;
+        if (c.coversScreen) {
+            EXPECT_LE(green, 2) << c.what;
+        } else {
+            EXPECT_EQ(green, 255) << c.what;
+        }
+    }
+}
+
+// Rectangles a fraction of a point apart: an opaque one hides another only where it surely
+// paints every pixel of it, whatever the rounding at its edges.
+TEST_F(RendererTest, AnOpaqueRectangleHidesOnlyWhatItSurelyCovers) {
+    struct Case {
+        const char* what;
+        Rect under, over;
+        unsigned sent;
+    };
+    const Case cases[] = {
+        {"the same rectangle", Rect(100.4f, 100.4f, 300, 200), Rect(100.4f, 100.4f, 300, 200), 2},
+        {"a point inside on every side", Rect(101, 101, 298, 198), Rect(100, 100, 300, 200), 1},
+        {"half a point inside", Rect(100.5f, 100.5f, 299, 199), Rect(100, 100, 300, 200), 2},
+        {"both over the screen's edge", Rect(-20, 300, 200, 200), Rect(-10, 200, 300, 400), 1},
+        {"sticking out one side", Rect(90, 101, 200, 100), Rect(100, 100, 300, 200), 2},
+    };
+    const auto corners = [](const Rect& r, Vec2 out[4]) {
+        out[0] = Vec2(r.getMinX(), r.getMinY());
+        out[1] = Vec2(r.getMaxX(), r.getMinY());
+        out[2] = Vec2(r.getMaxX(), r.getMaxY());
+        out[3] = Vec2(r.getMinX(), r.getMaxY());
+    };
+    for (const Case& c : cases) {
+        Vec2 under[4], over[4];
+        corners(c.under, under);
+        corners(c.over, over);
+        Renderer& renderer = canvas.renderer();
+        renderer.clear(Color4B(0, 0, 0, 255));
+        renderer.fillQuad(under, Color4B(255, 0, 0, 255));
+        renderer.fillQuad(over, Color4B(0, 0, 255, 255));
+        canvas.present();
+        EXPECT_EQ(renderer.drawCalls(), c.sent) << c.what;
+    }
+}
+
+// A picture mostly clear, with one faint pixel and an opaque corner: its visible parts hold
+// every pixel that is not clear, and none of them is wholly clear.
+TEST_F(RendererTest, VisiblePartsHoldEveryPixelThatShows) {
+    const int w = 40, h = 28;
+    std::vector<uint32_t> pixels(size_t(w) * h, 0x00FFFFFF);
+    pixels[9 * w + 13] = 0x01000000;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 24; x < w; ++x) pixels[size_t(y) * w + x] = R;
+    pixels[20 * w + 39] = 0x80FF0000;
+    Texture* texture = HeadlessCanvas::makeTexture("test/parts", w, h, pixels);
+    const auto shows = [&](int x, int y) { return (pixels[size_t(y) * w + x] >> 24) != 0; };
+    for (const Rect& region : {Rect(0, 0, float(w), float(h)), Rect(5, 3, 30, 20)}) {
+        const std::vector<Rect> parts = texture->visibleParts(region);
+        const auto inPart = [&](int x, int y) {
+            return std::count_if(parts.begin(), parts.end(), [&](const Rect& part) {
+                return x >= part.getMinX() && x < part.getMaxX() && y >= part.getMinY() && y < part.getMaxY();
+            });
+        };
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= region.getMinX() && x < region.getMaxX() && y >= region.getMinY() &&
+                                    y < region.getMaxY();
+                const long expected = inside && shows(x, y) ? 1 : 0;
+                if (inside && !shows(x, y)) continue;  // a part is whole blocks: it may hold clear pixels
+                EXPECT_EQ(inPart(x, y), expected) << "at " << x << "," << y;
+            }
+        }
+        // Parts are whole blocks of the picture: one cut by the region may be clear inside it.
+        if (region.size.width < w) continue;
+        for (const Rect& part : parts) {
+            bool any = false;
+            for (int y = int(part.getMinY()); y < int(part.getMaxY()); ++y)
+                for (int x = int(part.getMinX()); x < int(part.getMaxX()); ++x) any = any || shows(x, y);
+            EXPECT_TRUE(any) << "a clear part at " << part.getMinX() << "," << part.getMinY();
+        }
+    }
+}
+
+// A translucent rectangle over every shade of a gradient, blended by SDL (shortcuts off) and
+// straight into the headless surface (on): the same pixels to the bit.
+TEST_F(RendererTest, TranslucentRectanglesBlendAsSdlDoes) {
+    std::vector<uint32_t> gradient;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            gradient.push_back(0xFF000000u | uint32_t(x * 17) << 16 | uint32_t(y * 17) << 8 |
+                               uint32_t((x ^ y) * 17));
+    Texture* shades = HeadlessCanvas::makeTexture("test/shades", 16, 16, gradient);
+    shades->setAliasTexParameters();
+    const Color4B colors[] = {Color4B(0, 0, 0, 190), Color4B(10, 200, 30, 77), Color4B(255, 255, 255, 1),
+                              Color4B(3, 4, 5, 254)};
+    for (const Color4B& color : colors) {
+        std::vector<Color4B> frames[2];
+        for (bool shortcuts : {false, true}) {
+            Node* root = Node::create();
+            Sprite* under = Sprite::createWithTexture(shades);
+            under->setAnchorPoint(Vec2(0, 0));
+            under->setNodeScale(16);
+            root->addChild(under);
+            root->addChild(LayerColor::create(color, 200, 200));
+            canvas.renderer().setShortcuts(shortcuts);
+            canvas.draw(root);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) frames[shortcuts].push_back(canvas.pixelAt(x, y));
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << "alpha " << int(color.a);
+    }
 }
 
 }  // namespace

@@ -61,9 +61,6 @@ bool DesktopApp::setUp() {
         return false;
     }
     GameSession::configure(options_);
-    // No sound device is no reason not to play: the engine then stays silent.
-    if (auto audio = eng::SdlAudioBackend::open())
-        eng::AudioEngine::getInstance().setBackend(std::move(audio));
     if (options_.fullscreen) eng::WindowSettings::getInstance().setFullscreen(*options_.fullscreen);
     window_ = std::make_unique<eng::WindowBackend>("Gullible");
     if (!window_->isReady()) {
@@ -97,7 +94,22 @@ DesktopApp::Frame DesktopApp::runFrame() {
     // With vsync this includes the wait for the display's refresh: the renderer only does
     // its work in the present, so there is no timing it without.
     if (profile_) profile_->endFrame(director.getRunningScene());
+    if (!soundOpened_) openSound();
     return steps == 0 ? Frame::Redrawn : Frame::Stepped;
+}
+
+void DesktopApp::openSound() {
+    // Only once the first frame is up: looking for a sound device can take a while. Until then
+    // the engine's recorder keeps what was asked of it, and hands the music over.
+    soundOpened_ = true;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    // No sound device is no reason not to play: the engine then stays silent.
+    if (auto audio = eng::SdlAudioBackend::open()) eng::AudioEngine::getInstance().handOver(std::move(audio));
+    const double ms =
+        double(SDL_GetPerformanceCounter() - start) * 1e3 / double(SDL_GetPerformanceFrequency());
+    if (profile_) profile_->soundOpened(ms);
+    // The game does not owe the time it waited for the device.
+    restartClock();
 }
 
 void DesktopApp::restartClock() {

@@ -12,8 +12,9 @@
 
 union SDL_Event;
 
-// The live game in a window: sets up resources, store, language, sound, window and input,
-// launches the game (GameSession), then runs the frame loop until the window closes. Fixed
+// The live game in a window: sets up resources, store, language, window and input, launches
+// the game (GameSession), then runs the frame loop until the window closes; the sound device
+// is opened after the first frame is shown. Fixed
 // steps of 1/60 s are paced against real time. Minimising the window or leaving it for another
 // sends the game to the background (its hook, or else: loop stopped, music paused); coming
 // back to it brings the game to the foreground.
@@ -47,6 +48,8 @@ private:
     bool handleEvent(const SDL_Event& event);
     void goToBackground();
     void comeToForeground();
+    // Opens the sound device and hands it the game's sound.
+    void openSound();
     // Real time counts from now, with nothing owed.
     void restartClock();
 
@@ -56,6 +59,7 @@ private:
     eng::FramePacer pacer_;
     uint64_t lastTick_ = 0;
     eng::ForegroundTracker foreground_;
+    bool soundOpened_ = false;
     // Only with --profile.
     std::unique_ptr<FrameProfile> profile_;
 };

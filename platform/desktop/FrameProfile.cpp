@@ -58,6 +58,11 @@ void FrameProfile::endFrame(const eng::Scene* scene) {
     lastScene_ = name;
 }
 
+void FrameProfile::soundOpened(double ms) {
+    soundOpenedAtMs_ = millisecondsSince(processStart_) - ms;
+    soundOpeningMs_ = ms;
+}
+
 FrameProfile::SceneFrames& FrameProfile::framesOf(const std::string& name) {
     for (SceneFrames& frames : scenes_) {
         if (frames.name == name) return frames;
@@ -68,6 +73,9 @@ FrameProfile::SceneFrames& FrameProfile::framesOf(const std::string& name) {
 
 std::string FrameProfile::report() const {
     std::string text = formatLine("first frame drawn %.1f ms after the start", firstFrameMs_);
+    if (soundOpenedAtMs_ >= 0)
+        text += formatLine("sound device opened %.1f ms after the start, in %.1f ms (between frames)",
+                           soundOpenedAtMs_, soundOpeningMs_);
     text += formatLine("%-22s %7s %9s %9s %7s %8s %8s %8s", "scene", "entries", "entry ms", "max", "frames",
                        "mean ms", "p99 ms", "max ms");
     for (const SceneFrames& s : scenes_) {

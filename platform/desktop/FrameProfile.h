@@ -21,6 +21,8 @@ public:
     void beginFrame();
     // Ends the frame begun last, once it is drawn; scene is the one running after it.
     void endFrame(const eng::Scene* scene);
+    // The sound device was opened (after the first frame), taking that long.
+    void soundOpened(double ms);
     // The whole table, a line a row, each starting "profile: ".
     std::string report() const;
 
@@ -38,5 +40,7 @@ private:
     Clock::time_point frameStart_;
     std::string lastScene_;
     double firstFrameMs_ = -1;
+    // When the sound device was opened, and how long that took; negative until it is.
+    double soundOpenedAtMs_ = -1, soundOpeningMs_ = 0;
     std::vector<SceneFrames> scenes_;
 };

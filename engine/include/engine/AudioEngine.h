@@ -17,6 +17,10 @@ public:
 
     // Replaces the backend; the old one is shut down. Call at start-up.
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // Replaces the backend while the game runs (the sound device, opened once the first frame
+    // is shown): the new one is given the volumes, the effects preloaded so far and the music
+    // the old one was playing, paused if it was.
+    void handOver(std::unique_ptr<AudioBackend> backend);
     AudioBackend& getBackend() { return *backend_; }
 
     void preloadEffect(const std::string& name);
@@ -40,9 +44,16 @@ public:
 private:
     AudioEngine();
     std::string resolve(const std::string& name);
+    // Gives the backend the volumes set so far.
+    void applyVolumes();
 
     std::unique_ptr<AudioBackend> backend_;
     std::set<std::string> reportedMissing_;
+    // What a backend handed over to must pick up.
+    std::set<std::string> preloaded_;
+    std::string music_;  // empty while none plays
+    bool musicLoops_ = true;
+    bool musicPaused_ = false;
     static constexpr int kFullVolume = 100;
     int musicVolume_ = kFullVolume;
     int effectsVolume_ = kFullVolume;

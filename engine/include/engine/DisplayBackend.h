@@ -7,6 +7,7 @@
 #include "engine/Types.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -33,7 +34,8 @@ public:
 protected:
     DisplayBackend() = default;
     // Makes sdlRenderer current; the backend keeps ownership of it.
-    void attach(SDL_Renderer* sdlRenderer);
+    // pixels: the surface sdlRenderer draws into, when it is a software one of ours.
+    void attach(SDL_Renderer* sdlRenderer, SDL_Surface* pixels = nullptr);
     // Undoes attach; call before destroying the SDL renderer.
     void detach();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -49,6 +50,9 @@ private:
     Texture* makeTexture(SDL_Surface* surface, const std::string& name);
 
     SDL_Renderer* renderer_ = nullptr;
+    // The renderer's own pixel format: images are converted to it once, at load, rather
+    // than on every draw.
+    uint32_t nativeFormat_ = 0;
     std::map<std::string, Texture*> textures_;
     std::map<std::string, std::string> failed_;
     // Every texture alive, cached or not, so that a renderer change can reach them all.

@@ -17,6 +17,7 @@ void DisplayBackend::drawFrame() {
 }
 
 bool DisplayBackend::saveScreenshot(const std::string& path) {
+    renderer_->finish();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -29,8 +30,8 @@ bool DisplayBackend::saveScreenshot(const std::string& path) {
     return saved;
 }
 
-void DisplayBackend::attach(SDL_Renderer* sdlRenderer) {
-    renderer_ = std::make_unique<Renderer>(sdlRenderer);
+void DisplayBackend::attach(SDL_Renderer* sdlRenderer, SDL_Surface* pixels) {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer, pixels);
     TextureCache::getInstance().setRenderer(sdlRenderer);
     Director::getInstance().setRenderer(renderer_.get());
 }

@@ -15,7 +15,7 @@ HeadlessBackend::HeadlessBackend() {
         ENG_LOG_ERROR("headless renderer unavailable: %s", SDL_GetError());
         return;
     }
-    attach(sdlRenderer_);
+    attach(sdlRenderer_, surface_);
     Director::getInstance().setFrameSize(Size(Director::kDesignWidth, Director::kDesignHeight));
 }
 
@@ -26,7 +26,9 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 void HeadlessBackend::present() {
-    if (sdlRenderer_) SDL_RenderPresent(sdlRenderer_);
+    if (!sdlRenderer_) return;
+    getRenderer().finish();
+    SDL_RenderPresent(sdlRenderer_);
 }
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Texture.h"
 
 namespace eng {
@@ -14,6 +16,56 @@ namespace {
 const int kCopyableQuad[6] = {0, 1, 3, 1, 2, 3};
 const int kTriangleQuad[6] = {0, 1, 2, 0, 2, 3};
 
+// Opaque rectangles smaller than this share of the screen are not worth testing others against.
+constexpr float kSmallestCover = 1.0f / 16;
+// Pictures of fewer pixels are not worth cutting into the parts of them that are not clear.
+constexpr float kSmallestSplit = 128 * 128;
+
+SDL_FRect boxOf(const SDL_Vertex vertices[4]) {
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y);
+        bottom = std::max(bottom, vertices[i].position.y);
+    }
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
+bool fillsBox(const SDL_Vertex vertices[4], const SDL_FRect& box) {
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        if ((p.x != box.x && p.x != box.x + box.w) || (p.y != box.y && p.y != box.y + box.h)) return false;
+    }
+    // Four corners on the box's corners, and a quad's corners are distinct when it has area.
+    return box.w > 0 && box.h > 0;
+}
+
+// Puts the corners of a mirrored quad that fills its box back in the order lower-left,
+// lower-right, upper-right, upper-left, each with its own texture point: the picture is then
+// mirrored by its texture coordinates, which SDL's software renderer copies texel for texel
+// and many times faster than a quad whose corners run the other way round (that one it
+// resamples, a little blurred). A picture turned a quarter is left as it is: SDL would copy
+// it unturned. Returns whether the corners are upright now.
+bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
+    SDL_Vertex upright[4];
+    for (int i = 0; i < 4; ++i) {
+        const bool right = vertices[i].position.x != box.x;
+        const bool top = vertices[i].position.y == box.y;
+        upright[top ? (right ? 2 : 3) : (right ? 1 : 0)] = vertices[i];
+    }
+    const bool turned =
+        upright[0].tex_coord.y != upright[1].tex_coord.y || upright[0].tex_coord.x != upright[3].tex_coord.x;
+    if (turned) return false;
+    std::copy(upright, upright + 4, vertices);
+    return true;
+}
+
+bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 SDL_FPoint Renderer::toTarget(const Vec2& design) const {
@@ -21,8 +73,32 @@ SDL_FPoint Renderer::toTarget(const Vec2& design) const {
     return SDL_FPoint{target.x, target.y};
 }
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+bool Renderer::onScreen(const SDL_FRect& box) const {
+    return box.x < screen_.x + screen_.w && box.x + box.w > screen_.x && box.y < screen_.y + screen_.h &&
+           box.y + box.h > screen_.y;
+}
+
+SDL_FRect Renderer::clipped(const SDL_FRect& box) const {
+    const float left = std::max(box.x, screen_.x), top = std::max(box.y, screen_.y);
+    const float right = std::min(box.x + box.w, screen_.x + screen_.w);
+    const float bottom = std::min(box.y + box.h, screen_.y + screen_.h);
+    return SDL_FRect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+SDL_FRect Renderer::surelyPainted(const SDL_FRect& box) const {
+    const SDL_FRect on = clipped(box);
+    const float screenRight = screen_.x + screen_.w, screenBottom = screen_.y + screen_.h;
+    const float left = on.x > screen_.x ? on.x + 1 : screen_.x, top = on.y > screen_.y ? on.y + 1 : screen_.y;
+    const float right = on.x + on.w < screenRight ? on.x + on.w - 1 : screenRight;
+    const float bottom = on.y + on.h < screenBottom ? on.y + on.h - 1 : screenBottom;
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
+Renderer::Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* pixels)
+    : sdl_(sdlRenderer),
+      pixels_(pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : nullptr) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4],
@@ -52,10 +128,64 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     const SDL_FPoint turned[4] = {topLeft, bottomLeft, bottomRight, topRight};
     const SDL_FPoint* uv = rotated ? turned : upright;
     const SDL_Color color{tint.r, tint.g, tint.b, opacity};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
-    SDL_RenderGeometry(sdl_, texture.sdl(), vertices, 4, rotated ? kTriangleQuad : kCopyableQuad, 6);
-    ++drawCalls_;
+    Quad quad;
+    quad.texture = texture.sdl();
+    quad.indices = rotated ? kTriangleQuad : kCopyableQuad;
+    // SDL's software renderer keeps a picture run-length coded by its clear, opaque and other
+    // pixels, so it skips the clear ones itself; switching a picture's blending back and forth
+    // recodes it, and a part of it copied alone can lose its faintest pixels. There a picture
+    // is drawn unblended only when all of it is opaque, and never cut into parts.
+    const Rect opaqueAsked = software_ ? Rect(0, 0, w, h) : sourcePixels;
+    quad.opaque = opacity == 255 && texture.isOpaque(opaqueAsked);
+    for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
+    if (!keep(quad)) return;
+    const bool exact = texelForTexel(quad, sourcePixels);
+    quads_.back().linear = texture.isAntiAliased() && !exact;
+    if (shortcuts_ && !software_ && exact && !quad.opaque &&
+        sourcePixels.size.width * sourcePixels.size.height >= kSmallestSplit)
+        keepVisibleParts(texture, sourcePixels);
+}
+
+void Renderer::keepVisibleParts(const Texture& texture, const Rect& sourcePixels) {
+    const Quad whole = quads_.back();
+    quads_.pop_back();
+    // The whole is upright (corners lower-left, lower-right, upper-right, upper-left) and
+    // lands texel for texel, perhaps mirrored either way.
+    const bool mirroredX = whole.vertices[0].tex_coord.x > whole.vertices[1].tex_coord.x;
+    const bool mirroredY = whole.vertices[3].tex_coord.y > whole.vertices[0].tex_coord.y;
+    const float pointsX = whole.box.w / sourcePixels.size.width,
+                pointsY = whole.box.h / sourcePixels.size.height;
+    const float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
+    for (const Rect& p : texture.visibleParts(sourcePixels)) {
+        const float left = whole.box.x + (mirroredX ? sourcePixels.getMaxX() - p.getMaxX()
+                                                    : p.getMinX() - sourcePixels.getMinX()) *
+                                             pointsX;
+        const float top = whole.box.y + (mirroredY ? sourcePixels.getMaxY() - p.getMaxY()
+                                                   : p.getMinY() - sourcePixels.getMinY()) *
+                                            pointsY;
+        const float right = left + p.size.width * pointsX, bottom = top + p.size.height * pointsY;
+        const float uLeft = (mirroredX ? p.getMaxX() : p.getMinX()) / w,
+                    uRight = (mirroredX ? p.getMinX() : p.getMaxX()) / w;
+        const float vTop = (mirroredY ? p.getMaxY() : p.getMinY()) / h,
+                    vBottom = (mirroredY ? p.getMinY() : p.getMaxY()) / h;
+        Quad part = whole;
+        const SDL_Color color = whole.vertices[0].color;
+        part.vertices[0] = SDL_Vertex{SDL_FPoint{left, bottom}, color, SDL_FPoint{uLeft, vBottom}};
+        part.vertices[1] = SDL_Vertex{SDL_FPoint{right, bottom}, color, SDL_FPoint{uRight, vBottom}};
+        part.vertices[2] = SDL_Vertex{SDL_FPoint{right, top}, color, SDL_FPoint{uRight, vTop}};
+        part.vertices[3] = SDL_Vertex{SDL_FPoint{left, top}, color, SDL_FPoint{uLeft, vTop}};
+        if (keep(part)) quads_.back().linear = false;
+    }
+}
+
+bool Renderer::texelForTexel(const Quad& quad, const Rect& sourcePixels) const {
+    if (!quad.upright) return false;
+    // Quads are in target pixels.
+    const SDL_FRect& box = quad.box;
+    return box.w == sourcePixels.size.width && box.h == sourcePixels.size.height &&
+           box.x == SDL_floorf(box.x) && box.y == SDL_floorf(box.y) &&
+           sourcePixels.origin.x == SDL_floorf(sourcePixels.origin.x) &&
+           sourcePixels.origin.y == SDL_floorf(sourcePixels.origin.y);
 }
 
 void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
@@ -68,24 +198,140 @@ void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const 
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     if (color.a == 0) return;
     const SDL_Color c{color.r, color.g, color.b, color.a};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{toTarget(corners[i]), c, SDL_FPoint{0, 0}};
-    SDL_RenderGeometry(sdl_, nullptr, vertices, 4, kCopyableQuad, 6);
-    ++drawCalls_;
+    Quad quad;
+    quad.indices = kCopyableQuad;
+    quad.opaque = color.a == 255;
+    for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), c, SDL_FPoint{0, 0}};
+    keep(quad);
+}
+
+bool Renderer::keep(Quad& quad) {
+    quad.box = boxOf(quad.vertices);
+    if (!shortcuts_) {
+        quad.opaque = false;
+    } else if (!onScreen(quad.box)) {
+        return false;
+    }
+    quad.fillsBox = fillsBox(quad.vertices, quad.box);
+    quad.upright = quad.fillsBox && quad.indices == kCopyableQuad && uprightCorners(quad.vertices, quad.box);
+    quads_.push_back(quad);
+    return true;
 }
 
 void Renderer::clear(const Color4B& color) {
+    quads_.clear();
+    background_ = color;
+    framePending_ = true;
+    drawCalls_ = 0;
+    const Rect& picture = letterbox_.getPicture();
+    screen_ = SDL_FRect{picture.getMinX(), picture.getMinY(), picture.size.width, picture.size.height};
+    const float scale = letterbox_.getScale();
+    fractionalScale_ = scale != SDL_floorf(scale);
+}
+
+void Renderer::fillTarget(const Color4B& color) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderClear(sdl_);
-    drawCalls_ = 0;
-    const Rect& picture = letterbox_.getPicture();
     // Whatever reaches past the design's edges (a sprite half off screen) stays off the bars.
-    const SDL_Rect clip{int(picture.getMinX()), int(picture.getMinY()), int(SDL_ceilf(picture.size.width)),
-                        int(SDL_ceilf(picture.size.height))};
+    const SDL_Rect clip{int(screen_.x), int(screen_.y), int(SDL_ceilf(screen_.w)), int(SDL_ceilf(screen_.h))};
     SDL_RenderSetClipRect(sdl_, &clip);
-    const float scale = letterbox_.getScale();
-    fractionalScale_ = scale != SDL_floorf(scale);
+}
+
+bool Renderer::blendIntoPixels(const Quad& quad) {
+    const SDL_FRect& box = quad.box;
+    if (!pixels_ || !quad.fillsBox || box.x != SDL_floorf(box.x) || box.y != SDL_floorf(box.y) ||
+        box.w != SDL_floorf(box.w) || box.h != SDL_floorf(box.h))
+        return false;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(sdl_, &clip);
+    SDL_Rect rect{int(box.x), int(box.y), int(box.w), int(box.h)}, inside{};
+    if (!SDL_RenderIsClipEnabled(sdl_)) clip = SDL_Rect{0, 0, pixels_->w, pixels_->h};
+    if (!SDL_IntersectRect(&rect, &clip, &inside)) return true;
+    // What is queued before lands first.
+    SDL_RenderFlush(sdl_);
+    // SDL's own blend, to the bit: each channel d * (255 - a) / 255 + c * a / 255, alpha
+    // d * (255 - a) / 255 + a, rounded down; two channels at a time, x / 255 as
+    // (x + 1 + x / 256) / 256, exact for every x up to 255 * 255.
+    const SDL_Color& c = quad.vertices[0].color;
+    const uint32_t keep = 255u - c.a;
+    const uint32_t add = uint32_t(c.a) << 24 | uint32_t(c.r * c.a / 255) << 16 |
+                         uint32_t(c.g * c.a / 255) << 8 | uint32_t(c.b * c.a / 255);
+    SDL_LockSurface(pixels_);
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
+                                                size_t(y) * size_t(pixels_->pitch));
+        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+            uint32_t redBlue = (row[x] & 0x00FF00FFu) * keep,
+                     alphaGreen = ((row[x] >> 8) & 0x00FF00FFu) * keep;
+            redBlue = ((redBlue + 0x00010001u + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            alphaGreen = ((alphaGreen + 0x00010001u + ((alphaGreen >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            row[x] = (alphaGreen << 8 | redBlue) + add;
+        }
+    }
+    SDL_UnlockSurface(pixels_);
+    return true;
+}
+
+void Renderer::finish() {
+    if (!framePending_) return;
+    framePending_ = false;
+    // From the top down, collect the opaque rectangles large enough to hide something; a quad
+    // wholly inside one drawn after it cannot be seen.
+    covers_.clear();
+    for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
+        const SDL_FRect seen = clipped(quad->box);
+        quad->hidden = std::any_of(covers_.begin(), covers_.end(),
+                                   [&](const SDL_FRect& cover) { return inside(seen, cover); });
+        if (quad->hidden || !quad->opaque || !quad->fillsBox) continue;
+        const SDL_FRect painted = surelyPainted(quad->box);
+        if (painted.w * painted.h >= kSmallestCover * screen_.w * screen_.h) covers_.push_back(painted);
+    }
+    // An opaque rectangle over the whole target, bars and all, under everything else left: the
+    // target is filled with its colour instead, which costs a software GL no shading.
+    Color4B background = background_;
+    const auto first =
+        std::find_if(quads_.begin(), quads_.end(), [](const Quad& quad) { return !quad.hidden; });
+    int targetWide = 0, targetHigh = 0;
+    SDL_GetRendererOutputSize(sdl_, &targetWide, &targetHigh);
+    const SDL_FRect target{0, 0, float(targetWide), float(targetHigh)};
+    if (shortcuts_ && first != quads_.end() && !first->texture && first->opaque && first->fillsBox &&
+        inside(target, screen_) && inside(target, first->box)) {
+        const SDL_Color& c = first->vertices[0].color;
+        background = Color4B(c.r, c.g, c.b, c.a);
+        first->hidden = true;
+        ++drawCalls_;
+    }
+    fillTarget(background);
+    for (const Quad& quad : quads_) {
+        if (quad.hidden) continue;
+        ++drawCalls_;
+        if (!quad.texture && !quad.opaque && shortcuts_ && blendIntoPixels(quad)) continue;
+        const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (quad.texture) {
+            SDL_SetTextureBlendMode(quad.texture, blend);
+            // SDL applies a filter to the texture at once, not with the draws queued before.
+            const SDL_ScaleMode filter = quad.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+            SDL_ScaleMode current = filter;
+            if (SDL_GetTextureScaleMode(quad.texture, &current) == 0 && current != filter) {
+                SDL_RenderFlush(sdl_);
+                SDL_SetTextureScaleMode(quad.texture, filter);
+            }
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, blend);
+        }
+        if (!quad.texture && quad.opaque && quad.fillsBox) {
+            // SDL's software renderer blends a solid quad whatever the blend mode; a rectangle
+            // it fills plainly.
+            const SDL_Color& c = quad.vertices[0].color;
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(sdl_, &quad.box);
+        } else {
+            SDL_RenderGeometry(sdl_, quad.texture, quad.vertices, 4, quad.indices, 6);
+        }
+    }
+    quads_.clear();
 }
 
 }  // namespace eng

@@ -7,6 +7,20 @@
 #include "engine/Log.h"
 
 namespace eng {
+namespace {
+
+uint32_t nativeFormatOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            const uint32_t format = info.texture_formats[i];
+            if (SDL_BYTESPERPIXEL(format) == 4 && SDL_ISPIXELFORMAT_ALPHA(format)) return format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
 
 TextureCache& TextureCache::getInstance() {
     // Never destroyed: textures may be released by other statics at exit.
@@ -23,6 +37,7 @@ void TextureCache::setRenderer(SDL_Renderer* renderer) {
     }
     removeAllTextures();
     renderer_ = renderer;
+    nativeFormat_ = nativeFormatOf(renderer);
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
@@ -78,18 +93,23 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 
 Texture* TextureCache::makeTexture(SDL_Surface* surface, const std::string& name) {
     if (!surface) return nullptr;
-    SDL_Texture* sdl = nullptr;
+    auto* texture = new Texture();
     if (renderer_) {
-        sdl = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (!sdl) {
+        SDL_Surface* native = surface->format->format == nativeFormat_
+                                  ? surface
+                                  : SDL_ConvertSurfaceFormat(surface, nativeFormat_, 0);
+        SDL_Surface* source = native ? native : surface;
+        texture->sdl_ = SDL_CreateTextureFromSurface(renderer_, source);
+        if (texture->sdl_ && SDL_BYTESPERPIXEL(source->format->format) == 4) texture->readBlocks(source);
+        if (native && native != surface) SDL_FreeSurface(native);
+        if (!texture->sdl_) {
             ENG_LOG_ERROR("image \"%s\" could not be made a texture: %s", name.c_str(), SDL_GetError());
+            delete texture;
             return nullptr;
         }
-        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture->sdl_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture->sdl_, SDL_ScaleModeLinear);
     }
-    auto* texture = new Texture();
-    texture->sdl_ = sdl;
     texture->width_ = surface->w;
     texture->height_ = surface->h;
     texture->path_ = name;

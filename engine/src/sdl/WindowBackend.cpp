@@ -156,6 +156,7 @@ void WindowBackend::setIcon(const std::string& imageName) {
 
 void WindowBackend::present() {
     if (!sdlRenderer_) return;
+    getRenderer().finish();
     // The back buffer is undefined after presenting, so the shot is read first.
     if (screenshotPending_) {
         screenshotPending_ = false;
