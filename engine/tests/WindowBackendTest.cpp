@@ -24,8 +24,10 @@
 #include "engine/WindowBackend.h"
 #include "engine/WindowSettings.h"
 
+#ifdef GULLIBLE_HAVE_X11
 // Last: Xlib's macros (None, Bool, Status) must not reach the headers above.
 #include <X11/Xlib.h>
+#endif
 
 namespace eng {
 namespace {
@@ -220,6 +222,7 @@ TEST_F(OffscreenWindowTest, LeavingFullscreenFitsThePictureToTheWindowAgain) {
     AutoreleasePool::getInstance().drain();
 }
 
+#ifdef GULLIBLE_HAVE_X11
 // An X server of the test's own, with no window manager, while the object lives: Xvfb picks a
 // free display and writes its number down a pipe. Not running when Xvfb is not installed.
 class BareXServer {
@@ -296,6 +299,8 @@ TEST(WindowBackendOnX11, FullscreenWithoutAWindowManagerIsRefused) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
+
+#endif
 
 // Screenshots go where the desktop keeps pictures, as user-dirs.dirs says.
 TEST(WindowBackend, PicturesFolderComesFromUserDirs) {
