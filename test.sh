@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game twice (plain and with sanitizers) and runs every test.
+# Installs what is missing, builds the game twice (plain and with sanitizers) and for the web, and
+# runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt) default-jdk-headless
@@ -17,3 +18,6 @@ build_and_test() {
 
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build_and_test build-asan -DCMAKE_BUILD_TYPE=Debug -DGULLIBLE_SANITIZE=ON -DGULLIBLE_BENCHMARKS=OFF
+# The web version, and its tests in headless Chromium.
+./tools/ensure-packages.sh $(grep -v '^#' tools/web/packages.txt)
+JOBS=$jobs DESKTOP=build/gullible ./tools/web/test.sh

@@ -36,6 +36,15 @@ TEST_F(DesktopHostTest, GameExitFlushesTheStoreAndAsksTheLoopToStop) {
     EXPECT_EQ(eng::UserDefault::getInstance().getIntegerForKey("Launch_Count", 0), 4);
 }
 
+TEST_F(DesktopHostTest, WhereTheGameMayNotEndGameExitOnlySaves) {
+    host.setExitAllowed(false);
+    eng::UserDefault::getInstance().setIntegerForKey("Launch_Count", 6);
+    PlatformHandler::getInstance()->exitGame();
+    EXPECT_FALSE(host.isExitRequested());
+    store.reload();
+    EXPECT_EQ(eng::UserDefault::getInstance().getIntegerForKey("Launch_Count", 0), 6);
+}
+
 TEST_F(DesktopHostTest, OtherTasksAnswerNothing) {
     EXPECT_EQ(PlatformHandler::getInstance()->getSDCardRootPath(), "");
     EXPECT_FALSE(JavaPlatform::callStaticBooleanMethod("isOnline"));

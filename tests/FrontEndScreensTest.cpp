@@ -17,6 +17,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FocusGroup.h"
 #include "engine/FontLibrary.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/LabelTTF.h"
@@ -180,6 +181,46 @@ TEST_F(FrontEndScreensTest, TheAboutScreenShowsTheProgramsVersion) {
                                 }),
                   1)
             << language << ": the panel's title ends with it";
+        eng::AutoreleasePool::getInstance().drain();
+    }
+    eng::Language::clearOverride();
+    LocalizeManager::sharedInstance()->initLoad();
+}
+
+// The focus frame, glow and all, around either button of the about screen covers no label,
+// in every language (the Chinese one has the chat contact at the bottom).
+TEST_F(FrontEndScreensTest, TheAboutScreensFocusFrameClearsEveryLabel) {
+    for (const char* language : {"en", "zh", "ja"}) {
+        eng::Language::setOverride(language);
+        LocalizeManager::sharedInstance()->initLoad();
+        AboutLayer* layer = AboutLayer::create();
+        ASSERT_NE(layer, nullptr);
+        std::vector<std::pair<std::string, eng::Rect>> labels;
+        std::vector<eng::Node*> focusable;
+        std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
+            if (!node->isVisible()) return;
+            const eng::Size& size = node->getContentSize();
+            const eng::Rect onScreen = eng::Node::transformRect(node->nodeToWorldTransform(),
+                                                                eng::Rect(0, 0, size.width, size.height));
+            auto* sprite = dynamic_cast<eng::Sprite*>(node);
+            if (auto* label = dynamic_cast<eng::LabelTTF*>(node))
+                labels.emplace_back(label->getString(), onScreen);
+            else if (sprite && sprite->getImageName().rfind("About_lbl_", 0) == 0)
+                labels.emplace_back(sprite->getImageName(), onScreen);
+            if (auto* group = dynamic_cast<eng::FocusGroup*>(node))
+                for (eng::Node* item : group->getItems()) focusable.push_back(item);
+            for (eng::Node* child : node->getChildren()) collect(child);
+        };
+        collect(layer);
+        ASSERT_EQ(focusable.size(), 2u) << language << ": back and credits";
+        ASSERT_GE(labels.size(), 4u) << language;
+        for (eng::Node* item : focusable) {
+            const eng::Rect frame = eng::FocusGroup::frameRect(item);
+            for (const auto& [name, rect] : labels)
+                EXPECT_FALSE(frame.intersectsRect(rect))
+                    << language << ": the frame at " << frame.getMinX() << "," << frame.getMinY() << " "
+                    << frame.size.width << "x" << frame.size.height << " covers " << name;
+        }
         eng::AutoreleasePool::getInstance().drain();
     }
     eng::Language::clearOverride();

@@ -93,7 +93,9 @@ protected:
         fs::remove_all(dir_);
     }
 
-    Outcome run(const std::string& script) {
+    // The whole run in one go; with piece > 0, in pieces of that many steps at most, as the
+    // browser's animation frames run it.
+    Outcome run(const std::string& script, long long piece = 0) {
         if (!script.empty()) {
             options_.scriptPath = (dir_ / "s.txt").string();
             std::ofstream(options_.scriptPath) << script;
@@ -102,7 +104,18 @@ protected:
         Outcome outcome;
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        outcome.status = runHeadless(options_);
+        if (piece == 0) {
+            outcome.status = runHeadless(options_);
+        } else {
+            HeadlessRunner runner(options_);
+            if (runner.start()) {
+                while (!runner.advance(piece)) {
+                }
+                outcome.status = runner.finish();
+            } else {
+                outcome.status = HeadlessRunner::kExitNotStarted;
+            }
+        }
         outcome.out = ::testing::internal::GetCapturedStdout();
         outcome.err = ::testing::internal::GetCapturedStderr();
         std::ifstream trace(options_.tracePath);
@@ -242,6 +255,26 @@ TEST_F(HeadlessRunnerTest, SecondsRunOnAfterTheScriptToThatGameTime) {
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         ASSERT_FALSE(outcome.trace.empty());
         EXPECT_EQ(outcome.trace.back(), c.last) << c.script << " " << c.seconds;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, ARunInPiecesIsTheSameRunAsInOneGo) {
+    const char* const scripts[] = {
+        "tap 400 240\nwait 0.05\nexpect ping within 1\ndump\nwait 1.3\nexpect tick\n",
+        // Fails at its expectation, after waiting the whole second for it.
+        "wait 0.2\nexpect back within 1\nwait 1\n",
+        "expect-not ping\nwait 0.6\nexpect-not ping\n",
+    };
+    options_.seconds = 2.5;
+    for (const char* script : scripts) {
+        const Outcome whole = run(script);
+        ASSERT_FALSE(whole.trace.empty()) << script;
+        for (long long piece : {1LL, 7LL, 1000LL}) {
+            const Outcome pieces = run(script, piece);
+            EXPECT_EQ(pieces.status, whole.status) << script << " in pieces of " << piece;
+            EXPECT_EQ(pieces.trace, whole.trace) << script << " in pieces of " << piece;
+            EXPECT_EQ(pieces.out, whole.out) << script << " in pieces of " << piece;
+        }
     }
 }
 

@@ -15,6 +15,10 @@ void DesktopHost::execTask(const std::string& json) {
     if (func == "gameExit") {
         if (!eng::UserDefault::getInstance().flush())
             ENG_LOG_ERROR("desktop host: the store could not be saved");
+        if (!exitAllowed_) {
+            ENG_LOG_INFO("desktop host: the game stays open (a page cannot close itself)");
+            return;
+        }
         ENG_LOG_INFO("desktop host: the game ends");
         exitRequested_ = true;
     } else if (func == "getOnlineKey") {

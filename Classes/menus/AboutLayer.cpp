@@ -22,12 +22,15 @@ struct Picture {
     eng::Vec2 position;
 };
 
+// The contact labels stand a little higher and the chat contact to the right, so that the
+// focus frame around Back and Credits covers none of them.
 const Picture kPictures[] = {{"About_logo.png", {195, 187}},
-                             {"About_lbl_studio.png", {492, 253}},
-                             {"About_lbl_mail.png", {492, 200}},
-                             {"About_lbl_site.png", {487, 160}}};
+                             {"About_lbl_studio.png", {492, 263}},
+                             {"About_lbl_mail.png", {492, 219}},
+                             {"About_lbl_site.png", {487, 175}}};
 // Our chat contact is a Chinese service, so only Chinese players see it.
-const Picture kChatLabel = {"About_lbl_qq.png", {350, 38}};
+const Picture kChatLabel = {"About_lbl_qq.png", {426, 38}};
+const eng::Vec2 kBackPosition(475, 106);
 
 void addPicture(eng::Node* frame, const Picture& picture) {
     eng::Sprite* sprite = eng::Sprite::create(picture.image);
@@ -44,7 +47,7 @@ const eng::Color4B kCream(0xFF, 0xF4, 0xD6, 255);
 // Free of the photo border above it and of the Chinese chat contact below it.
 const eng::Vec2 kCreditsButtonPosition(200, 77);
 // Right of the chat contact, left of the signpost.
-const eng::Vec2 kVersionPosition(588, 40);
+const eng::Vec2 kVersionPosition(600, 40);
 
 std::string text(const char* key) {
     return LocalizeManager::sharedInstance()->getStringByKey(key);
@@ -86,7 +89,7 @@ bool AboutLayer::init() {
                                     menu_selector(AboutLayer::gobackCallback));
     if (!back) return false;
     eng::Node* focusOnCredits = nullptr;
-    back->setPosition(475, 108);
+    back->setPosition(kBackPosition);
     menu_->addChild(back);
     // Without its pictures (logged) the screen goes on without the credits.
     if (eng::MenuItemImage* credits =

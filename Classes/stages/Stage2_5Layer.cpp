@@ -39,8 +39,6 @@ constexpr int kPropZOrder = 10;
 constexpr int kTankZOrder = 20;
 
 constexpr float kBlock = 48;
-constexpr int kGround1Blocks = 34;
-constexpr int kGround2Blocks = 8;
 constexpr int kCrashBricks = 2;
 
 const char* const kMissileSound = "Audio_missile.mp3";

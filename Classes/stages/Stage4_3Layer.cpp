@@ -28,7 +28,6 @@ const char* const kSadSlimeImage = "Slime_2.png";
 const char* const kBreakSound = "Audio_brick_broken.mp3";
 
 constexpr int kPropZOrder = 10;
-constexpr int kShotZOrder = 11;
 constexpr int kAircraftZOrder = 20;
 // The aircraft's box is this much narrower than its picture: its wings may graze the rock.
 constexpr float kAircraftBodyInset = 40;

@@ -17,6 +17,7 @@ constexpr float kFrameGap = 4;
 constexpr float kOutline = 2;
 constexpr float kBand = 4;
 constexpr float kGlow = 5;
+constexpr float kFrameReach = kFrameGap + kBand + 2 * kOutline + kGlow;
 const Color4B kOutlineColour(58, 36, 22, 255);
 const Color4B kBandColour(255, 206, 48, 255);
 // The glow breathes once every kGlowPeriod steps.
@@ -240,6 +241,18 @@ void FocusGroup::onExit() {
     TouchDispatcher::getInstance().removeNavigationListener(this);
     TouchDispatcher::getInstance().removeClaimingListener(this);
     Node::onExit();
+}
+
+Rect FocusGroup::frameRect(const Node* item) {
+    const Rect r = screenRect(item);
+    return Rect(r.getMinX() - kFrameReach, r.getMinY() - kFrameReach, r.size.width + 2 * kFrameReach,
+                r.size.height + 2 * kFrameReach);
+}
+
+std::vector<Node*> FocusGroup::getItems() const {
+    std::vector<Node*> nodes;
+    for (const Item& item : items_) nodes.push_back(item.node);
+    return nodes;
 }
 
 void FocusGroup::draw(Renderer& renderer, const AffineTransform&) {

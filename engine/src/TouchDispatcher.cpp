@@ -2,13 +2,15 @@
 #include <map>
 #include <set>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/NavigationRepeat.h"
 #include "engine/Touch.h"
 
 namespace eng {
 namespace {
 
-enum class Phase { Began, Moved, Ended, Cancelled, Navigation };
+enum class Phase { Began, Moved, Ended, Cancelled, Navigation, HeldNavigation, NavigationLetGo };
 
 struct RawEvent {
     Phase phase;
@@ -93,8 +95,10 @@ struct TouchDispatcher::Impl {
     std::map<int, Touch*> touches;                          // source -> its touch, retained
     std::map<const Touch*, ClaimingTouchListener*> claims;  // claimed touches, by claimer
     int nextTouchId = 1;
+    NavigationRepeat repeat;
 
     void deliver(const RawEvent& event);
+    bool navigate(NavCommand command);
     void began(int sourceId, const Vec2& location);
     void moved(Touch* touch);
     void finished(int sourceId, Touch* touch, bool cancelled);
@@ -183,6 +187,14 @@ void TouchDispatcher::queueNavigation(NavCommand command) {
     impl_->queue.push_back({Phase::Navigation, 0, Vec2(), command});
 }
 
+void TouchDispatcher::queueHeldNavigation(int sourceId, NavCommand direction) {
+    impl_->queue.push_back({Phase::HeldNavigation, sourceId, Vec2(), direction});
+}
+
+void TouchDispatcher::queueNavigationLetGo(int sourceId) {
+    impl_->queue.push_back({Phase::NavigationLetGo, sourceId, Vec2()});
+}
+
 bool TouchDispatcher::isDown(int sourceId) const {
     return impl_->queuedDown.count(sourceId) != 0;
 }
@@ -193,6 +205,8 @@ void TouchDispatcher::dispatch() {
     events.swap(impl_->queue);
     impl_->dispatching = true;
     for (const RawEvent& event : events) impl_->deliver(event);
+    for (const auto& [source, direction] : impl_->repeat.advance(Director::kStep))
+        if (!impl_->navigate(direction)) impl_->repeat.letGo(source);
     impl_->dispatching = false;
     impl_->listeners.settle();
     impl_->claimers.settle();
@@ -200,15 +214,29 @@ void TouchDispatcher::dispatch() {
     impl_->navigators.settle();
 }
 
+bool TouchDispatcher::Impl::navigate(NavCommand command) {
+    return navigators.serve([command](NavigationListener* l) { return l->navigate(command); });
+}
+
 void TouchDispatcher::Impl::deliver(const RawEvent& event) {
     if (event.phase == Phase::Navigation) {
-        const bool consumed =
-            navigators.serve([&event](NavigationListener* l) { return l->navigate(event.command); });
-        if (consumed || event.command != NavCommand::Back) return;
+        if (navigate(event.command) || event.command != NavCommand::Back) return;
         backKeys.serve([](BackKeyListener* l) {
             l->keyBackClicked();
             return false;
         });
+        return;
+    }
+    if (event.phase == Phase::HeldNavigation) {
+        // Only a move a menu took repeats: a walking key held into an overlay stays still there.
+        if (navigate(event.command))
+            repeat.hold(event.sourceId, event.command);
+        else
+            repeat.letGo(event.sourceId);
+        return;
+    }
+    if (event.phase == Phase::NavigationLetGo) {
+        repeat.letGo(event.sourceId);
         return;
     }
     if (event.phase == Phase::Began) {
@@ -303,6 +331,7 @@ void TouchDispatcher::reset() {
     impl_->claims.clear();
     impl_->queue.clear();
     impl_->queuedDown.clear();
+    impl_->repeat.clear();
     impl_->listeners.clear();
     impl_->claimers.clear();
     impl_->backKeys.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace eng {
 namespace {
@@ -11,8 +12,16 @@ namespace {
 std::string formatDouble(double value, std::chars_format format, int precision) {
     if (!std::isfinite(value)) return "null";
     char buffer[64];
+#ifdef __cpp_lib_to_chars
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return std::string(buffer, result.ptr);
+#else
+    // The browser build's standard library has no floating-point to_chars; its printf is the
+    // same rule (the standard defines to_chars by it) and its locale is always "C".
+    const char* pattern = format == std::chars_format::fixed ? "%.*f" : "%.*g";
+    const int length = std::snprintf(buffer, sizeof buffer, pattern, precision, value);
+    return std::string(buffer, size_t(std::clamp(length, 0, int(sizeof buffer) - 1)));
+#endif
 }
 
 template <typename Entries>

@@ -137,6 +137,7 @@ bool UserDefault::flush() {
         return false;
     }
     syncDirectory(directory_);
+    if (flushed_) flushed_();
     return true;
 }
 

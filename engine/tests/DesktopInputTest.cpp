@@ -18,9 +18,10 @@ class Recorder : public TouchListener, public BackKeyListener, public Navigation
 public:
     bool navigate(NavCommand command) override {
         commands.push_back(command);
-        return false;
+        return takesCommands;
     }
     std::vector<NavCommand> commands;
+    bool takesCommands = false;  // as a menu's focus does
     void touchesBegan(const TouchSet& touches) override { record("began", touches); }
     void touchesMoved(const TouchSet& touches) override { record("moved", touches); }
     void touchesEnded(const TouchSet& touches) override { record("ended", touches); }
@@ -314,6 +315,48 @@ TEST_F(DesktopInputTest, KeysAndButtonsTellTheFocusWhereToGo) {
     deliver({stick(SDL_CONTROLLER_AXIS_LEFTY, 30000)});
     EXPECT_EQ(deliver({stick(SDL_CONTROLLER_AXIS_LEFTY, 31000)}), Lines{});
     EXPECT_TRUE(recorder.commands.empty());
+}
+
+// Held for a second on a menu, a direction moves at once, again at 0.4 s and then every 0.12 s
+// (0.52, 0.64, 0.76, 0.88, 1.0); in a stage, where nothing takes it, it moves once and the hero
+// just walks. Letting go or losing the window's focus stops it.
+TEST_F(DesktopInputTest, AHeldDirectionRepeatsOnAMenuOnly) {
+    struct Case {
+        SDL_Event press;
+        SDL_Event release;
+        bool onMenu;
+        size_t movesInASecond;
+    };
+    const SDL_Event stickDown = stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    const SDL_Event stickBack = stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    const Case cases[] = {
+        {key(SDL_KEYDOWN, SDLK_DOWN), key(SDL_KEYUP, SDLK_DOWN), true, 7},
+        {key(SDL_KEYDOWN, SDLK_RIGHT), key(SDL_KEYUP, SDLK_RIGHT), true, 7},
+        {gamepadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
+         gamepadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), true, 7},
+        {stickDown, stickBack, true, 7},
+        {key(SDL_KEYDOWN, SDLK_RIGHT), key(SDL_KEYUP, SDLK_RIGHT), false, 1},
+        {stickDown, stickBack, false, 1},
+        // Press keys never repeat.
+        {key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN), true, 1},
+    };
+    for (const Case& c : cases) {
+        recorder.takesCommands = c.onMenu;
+        std::vector<NavCommand> moves;
+        deliver({c.press});
+        moves = recorder.commands;
+        for (int step = 1; step < 60; ++step) {
+            deliver({});
+            moves.insert(moves.end(), recorder.commands.begin(), recorder.commands.end());
+        }
+        EXPECT_EQ(moves.size(), c.movesInASecond) << int(moves.front()) << (c.onMenu ? " on a menu" : "");
+        deliver({c.release});
+        for (int step = 0; step < 60; ++step) EXPECT_EQ((deliver({}), recorder.commands.size()), 0u);
+    }
+    recorder.takesCommands = true;
+    deliver({key(SDL_KEYDOWN, SDLK_UP)});
+    input.handleEvent(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    for (int step = 0; step < 60; ++step) EXPECT_EQ((deliver({}), recorder.commands.size()), 0u);
 }
 
 TEST_F(DesktopInputTest, ARebindingMovesWhatAKeyPressesAndAWaitingScreenTakesTheNextKey) {

@@ -1,10 +1,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "HeadlessCanvas.h"
 #include "engine/Director.h"
@@ -13,6 +23,11 @@
 #include "engine/UserDefault.h"
 #include "engine/WindowBackend.h"
 #include "engine/WindowSettings.h"
+
+#ifdef GULLIBLE_HAVE_X11
+// Last: Xlib's macros (None, Bool, Status) must not reach the headers above.
+#include <X11/Xlib.h>
+#endif
 
 namespace eng {
 namespace {
@@ -169,6 +184,123 @@ TEST_F(OffscreenWindowTest, KeepsItsSizeAndFullscreenAcrossLaunches) {
         EXPECT_EQ(sizeOf(window), Size(700, 500));
     }
 }
+
+// Fullscreen and back: the picture is letterboxed to the restored window again, not drawn at
+// the fullscreen size and cut (a block in the design's lower-right corner stays in the
+// window's), and clicks are mapped to it the same way.
+TEST_F(OffscreenWindowTest, LeavingFullscreenFitsThePictureToTheWindowAgain) {
+    WindowBackend window("test");
+    if (!window.isReady()) GTEST_SKIP() << "no offscreen video driver";
+    SDL_SetWindowSize(window.getWindow(), 1000, 600);
+    pump(window);
+    Scene* scene = Scene::create();
+    Sprite* block = Sprite::createWithTexture(
+        HeadlessCanvas::makeTexture("test/corner", 16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF0000)));
+    block->setPosition(792, 8);  // the design's last 16 x 16 points
+    scene->addChild(block);
+    Director::getInstance().runWithScene(scene);
+    for (bool fullscreen : {true, false}) {
+        ASSERT_TRUE(WindowSettings::getInstance().setFullscreen(fullscreen));
+        pump(window);
+        window.drawFrame();
+        window.present();
+    }
+    ASSERT_EQ(sizeOf(window), Size(1000, 600));
+    EXPECT_EQ(Director::getInstance().getFrameSize(), Size(1000, 600));
+    EXPECT_EQ(Director::getInstance().convertWindowToDesign(Vec2(1000, 600)), Vec2(800, 0));
+    SDL_Renderer* renderer = SDL_GetRenderer(window.getWindow());
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    EXPECT_EQ(viewport.w, 1000);
+    EXPECT_EQ(viewport.h, 600);
+    window.drawFrame();
+    Uint32 pixel = 0;
+    const SDL_Rect corner{995, 595, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    EXPECT_EQ(pixel, 0xFFFF0000u) << std::hex << pixel;
+    Director::getInstance().end();
+    AutoreleasePool::getInstance().drain();
+}
+
+#ifdef GULLIBLE_HAVE_X11
+// An X server of the test's own, with no window manager, while the object lives: Xvfb picks a
+// free display and writes its number down a pipe. Not running when Xvfb is not installed.
+class BareXServer {
+public:
+    BareXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x800x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        char number[16] = {};
+        if (pid_ && read(fds[0], number, sizeof number - 1) > 0)
+            display_ = std::string(":") + std::strtok(number, "\n");
+        close(fds[0]);
+        // Servers started side by side (tests in parallel) may name a display before taking it.
+        for (int tries = 0; !display_.empty() && !isReachable(); ++tries) {
+            if (tries == 60) display_.clear();
+            usleep(50000);
+        }
+    }
+    ~BareXServer() {
+        if (!pid_) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    // Empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+private:
+    bool isReachable() const {
+        Display* connection = XOpenDisplay(display_.c_str());
+        if (connection) XCloseDisplay(connection);
+        return connection != nullptr;
+    }
+
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// With no window manager to grant it, fullscreen is refused (logged) rather than believed: the
+// window stays as it is, the picture keeps fitting it, the kept state stays windowed, and a
+// window kept fullscreen opens in a window.
+TEST(WindowBackendOnX11, FullscreenWithoutAWindowManagerIsRefused) {
+    BareXServer server;
+    if (server.display().empty()) GTEST_SKIP() << "no Xvfb";
+#if defined(__SANITIZE_ADDRESS__)
+    // The X and D-Bus client libraries under SDL's X11 driver keep some of what they allocate
+    // for the life of the process.
+    __lsan::ScopedDisabler systemLibrariesKeepTheirs;
+#endif
+    TemporaryHome home;
+    UserDefault::getInstance().setDirectory(home.path() + "/store");
+    setenv("DISPLAY", server.display().c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    for (bool keptFullscreen : {false, true}) {
+        UserDefault::getInstance().setBoolForKey("Window_Fullscreen", keptFullscreen);
+        WindowBackend window("test");
+        ASSERT_TRUE(window.isReady()) << SDL_GetError();
+        EXPECT_FALSE(WindowSettings::getInstance().isFullscreen()) << keptFullscreen;
+        EXPECT_FALSE(WindowSettings::getInstance().setFullscreen(true));
+        for (SDL_Event event; SDL_PollEvent(&event);) window.handleEvent(event);
+        EXPECT_FALSE(SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EXPECT_FALSE(WindowSettings::getInstance().isFullscreen());
+        EXPECT_EQ(Director::getInstance().getFrameSize(), Size(800, 480)) << keptFullscreen;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+#endif
 
 // Screenshots go where the desktop keeps pictures, as user-dirs.dirs says.
 TEST(WindowBackend, PicturesFolderComesFromUserDirs) {

@@ -26,16 +26,33 @@ DesktopApp::~DesktopApp() {
 }
 
 int DesktopApp::run() {
-    if (!setUp()) return 2;
+    if (!start()) return 2;
+    for (;;) {
+        const Frame frame = runFrame();
+        if (frame == Frame::Ended) break;
+        // Nothing to do until the game comes back; without vsync, wait instead of drawing the
+        // same frame again at once.
+        if (frame == Frame::Stopped) SDL_WaitEventTimeout(nullptr, 100);
+        if (frame == Frame::Redrawn) SDL_Delay(1);
+    }
+    finish();
+    return 0;
+}
+
+bool DesktopApp::start() {
+    if (!setUp()) return false;
     if (!GameSession::launch(options_)) {
         // The terminal may be nowhere to be seen: a player who started us from a menu is told too.
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gullible", GameSession::launchFailure().c_str(),
                                  window_->getWindow());
-        return 2;
+        return false;
     }
-    loop();
+    restartClock();
+    return true;
+}
+
+void DesktopApp::finish() {
     if (profile_) std::fputs(profile_->report().c_str(), stderr);
-    return 0;
 }
 
 bool DesktopApp::setUp() {
@@ -54,39 +71,31 @@ bool DesktopApp::setUp() {
     return true;
 }
 
-void DesktopApp::loop() {
+DesktopApp::Frame DesktopApp::runFrame() {
     eng::Director& director = eng::Director::getInstance();
-    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-    restartClock();
-    for (;;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (!handleEvent(event)) return;
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = double(now - lastTick_) / ticksPerSecond;
-        lastTick_ = now;
-        if (!director.isAnimating()) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
-        }
-        const int steps = pacer_.stepsFor(elapsed);
-        if (profile_) profile_->beginFrame();
-        for (int i = 0; i < steps; ++i) {
-            director.step();
-            input_.stepped();
-        }
-        if (GameSession::isExitRequested()) return;
-        if (options_.seconds && director.getGameTime() >= *options_.seconds) return;
-        window_->drawFrame();
-        window_->present();
-        // With vsync this includes the wait for the display's refresh: the renderer only does
-        // its work in the present, so there is no timing it without.
-        if (profile_) profile_->endFrame(director.getRunningScene());
-        if (!soundOpened_) openSound();
-        // Without vsync, wait instead of drawing the same frame again at once.
-        if (steps == 0) SDL_Delay(1);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!handleEvent(event)) return Frame::Ended;
     }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = double(now - lastTick_) / double(SDL_GetPerformanceFrequency());
+    lastTick_ = now;
+    if (!director.isAnimating()) return Frame::Stopped;
+    const int steps = pacer_.stepsFor(elapsed);
+    if (profile_) profile_->beginFrame();
+    for (int i = 0; i < steps; ++i) {
+        director.step();
+        input_.stepped();
+    }
+    if (GameSession::isExitRequested()) return Frame::Ended;
+    if (options_.seconds && director.getGameTime() >= *options_.seconds) return Frame::Ended;
+    window_->drawFrame();
+    window_->present();
+    // With vsync this includes the wait for the display's refresh: the renderer only does
+    // its work in the present, so there is no timing it without.
+    if (profile_) profile_->endFrame(director.getRunningScene());
+    if (!soundOpened_) openSound();
+    return steps == 0 ? Frame::Redrawn : Frame::Stepped;
 }
 
 void DesktopApp::openSound() {

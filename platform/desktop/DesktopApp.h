@@ -26,9 +26,24 @@ public:
     // The whole run; returns the exit status: 0 after a normal end, 2 when it could not start.
     int run();
 
+    // The same run in pieces, for a caller that owns the frame loop (the browser's animation
+    // frames): start(), then runFrame() until it says Ended, then finish().
+    enum class Frame {
+        Ended,    // the window closed or the game asked to end
+        Stopped,  // the game is in the background: nothing ran
+        Stepped,  // game steps ran and the frame was drawn
+        Redrawn   // too soon for a step: the frame was drawn again
+    };
+    // Sets up and launches the game; false (said on stderr) when it could not start.
+    bool start();
+    // One pass of the loop: the events so far, the steps real time asks for, the drawing.
+    Frame runFrame();
+    // After the last frame: the profile, if asked for.
+    void finish();
+    eng::WindowBackend* getWindow() const { return window_.get(); }
+
 private:
     bool setUp();
-    void loop();
     // Handles one event; false when the game should end.
     bool handleEvent(const SDL_Event& event);
     void goToBackground();

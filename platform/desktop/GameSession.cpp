@@ -101,6 +101,10 @@ bool GameSession::isExitRequested() {
     return desktopHost().isExitRequested();
 }
 
+void GameSession::setExitAllowed(bool allowed) {
+    desktopHost().setExitAllowed(allowed);
+}
+
 std::vector<std::string> GameSession::resourceSearchPaths(const std::string& executableFolder) {
     const std::filesystem::path folder(executableFolder);
     return {(folder / "Resources").string(), (folder.parent_path() / "share/gullible/Resources").string()};

@@ -24,6 +24,8 @@ public:
     static void finish();
     // Whether the game asked to end (the title's back key); the window loop stops then.
     static bool isExitRequested();
+    // Whether the game may end itself at all (not in a browser page, which cannot close).
+    static void setExitAllowed(bool allowed);
 
     // Resources beside the executable, then the installed <prefix>/share/gullible/Resources
     // (the executable being in <prefix>/bin).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "desktop/GameSession.h"
 #include "desktop/SceneName.h"
@@ -35,7 +36,8 @@ int runHeadless(const CommandLine& options) {
     return HeadlessRunner(options).run();
 }
 
-HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {
+HeadlessRunner::HeadlessRunner(const CommandLine& options, std::unique_ptr<eng::DisplayBackend> display)
+    : options_(options), backend_(std::move(display)) {
     if (options_.profile) profile_ = std::make_unique<FrameProfile>();
 }
 
@@ -44,39 +46,78 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 int HeadlessRunner::run() {
+    if (!start()) return kExitNotStarted;
+    while (!advance(std::numeric_limits<long long>::max())) {
+    }
+    return finish();
+}
+
+bool HeadlessRunner::start() {
     if (!options_.scriptPath.empty()) {
         std::string error;
         if (!ScriptParser::parseFile(options_.scriptPath, commands_, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return kExitNotStarted;
+            return false;
         }
     }
-    if (!setUp() || !seedStore() || !GameSession::launch(options_)) return kExitNotStarted;
-    for (const ScriptCommand& command : commands_) {
-        // The game ended itself ("gameExit"): like the window, no frame runs any more. What it
-        // did may still be checked; anything that needs the game running did not happen.
-        const bool checksOnly = command.kind == ScriptCommand::Kind::Expect ||
-                                command.kind == ScriptCommand::Kind::ExpectNot ||
-                                command.kind == ScriptCommand::Kind::Mark;
-        if (GameSession::isExitRequested() && !checksOnly) {
-            fail(command, "the game ended before this line");
-            tearDown();
-            return kExitFailed;
+    return setUp() && seedStore() && GameSession::launch(options_);
+}
+
+bool HeadlessRunner::advance(long long maxSteps) {
+    while (!ended_) {
+        const bool inScript = next_ < commands_.size();
+        if (!begun_) {
+            begun_ = true;
+            if (inScript && !begin(commands_[next_])) {
+                ended_ = true;
+                status_ = kExitFailed;
+                break;
+            }
+            if (!inScript && options_.seconds && !GameSession::isExitRequested()) {
+                const long long total = ScriptParser::secondsToSteps(*options_.seconds);
+                const auto done = static_cast<long long>(eng::Director::getInstance().getFrameCount());
+                stepsLeft_ = std::max(0LL, total - done);
+            }
         }
-        if (!execute(command)) return kExitFailed;
+        // Stops early once the awaited event comes or the game ended itself (no frame runs then).
+        while (stepsLeft_ > 0 && maxSteps > 0 && !met_ && !GameSession::isExitRequested()) {
+            const size_t before = seen_.size();
+            stepFrame();
+            --stepsLeft_;
+            --maxSteps;
+            if (awaited_ && hasSeen(*awaited_, before)) met_ = true;
+        }
+        if (met_ || GameSession::isExitRequested()) stepsLeft_ = 0;
+        if (stepsLeft_ > 0) return false;
+        begun_ = false;
+        if (!inScript) {
+            ended_ = true;
+            break;
+        }
+        if (!complete(commands_[next_])) {
+            ended_ = true;
+            status_ = kExitFailed;
+            break;
+        }
+        ++next_;
     }
-    if (options_.seconds && !GameSession::isExitRequested()) {
-        const long long total = ScriptParser::secondsToSteps(*options_.seconds);
-        const auto done = static_cast<long long>(eng::Director::getInstance().getFrameCount());
-        if (total > done) stepFrames(total - done);
-    }
-    if (profile_) std::fputs(profile_->report().c_str(), stderr);
+    return true;
+}
+
+int HeadlessRunner::finish() {
+    if (status_ == kExitPassed && profile_) std::fputs(profile_->report().c_str(), stderr);
     tearDown();
-    if (!options_.tracePath.empty() && !traceFile_) {
+    if (status_ == kExitPassed && !options_.tracePath.empty() && !traceFile_) {
         std::fprintf(stderr, "%s: the trace could not be written in full\n", options_.tracePath.c_str());
         return kExitNotStarted;
     }
-    return kExitPassed;
+    return status_;
+}
+
+void HeadlessRunner::drawFrame() {
+    if (!backend_) return;
+    backend_->drawFrame();
+    backend_->present();
 }
 
 bool HeadlessRunner::setUp() {
@@ -93,6 +134,8 @@ bool HeadlessRunner::setUp() {
     // Flushed line by line, so a run that crashes still leaves the trace up to the crash.
     if (traceFile_.is_open()) {
         trace.setSink([this](const std::string& line) { traceFile_ << line << '\n' << std::flush; });
+    } else if (traceSink_) {
+        trace.setSink(traceSink_);
     }
     observerId_ = trace.addObserver(
         [this](const std::string& ev, const eng::TraceFields& fields) { seen_.emplace_back(ev, fields); });
@@ -112,7 +155,7 @@ bool HeadlessRunner::setUp() {
 
     GameSession::configure(options_);
     eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::HeadlessAudioBackend>());
-    backend_ = std::make_unique<eng::HeadlessBackend>();
+    if (!backend_) backend_ = std::make_unique<eng::HeadlessBackend>();
     if (!backend_->isReady()) {
         std::fprintf(stderr, "the headless renderer could not be created\n");
         return false;
@@ -135,14 +178,52 @@ void HeadlessRunner::tearDown() {
     if (traceFile_.is_open()) traceFile_.close();
 }
 
+bool HeadlessRunner::begin(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    // The game ended itself ("gameExit"): like the window, no frame runs any more. What it did
+    // may still be checked; anything that needs the game running did not happen.
+    const bool checksOnly =
+        command.kind == Kind::Expect || command.kind == Kind::ExpectNot || command.kind == Kind::Mark;
+    if (GameSession::isExitRequested() && !checksOnly)
+        return fail(command, "the game ended before this line");
+    awaited_ = nullptr;
+    met_ = false;
+    switch (command.kind) {
+        case Kind::Wait:
+            stepsLeft_ = command.steps;
+            return true;
+        case Kind::Tap:
+            eng::TouchDispatcher::getInstance().queueBegan(kTapSource, command.point);
+            stepsLeft_ = 1;
+            return true;
+        case Kind::Expect:
+            met_ = hasSeen(command.pattern, markedEvents_);
+            awaited_ = &command.pattern;
+            stepsLeft_ = met_ ? 0 : command.steps;
+            return true;
+        default:
+            stepsLeft_ = 0;
+            return execute(command);
+    }
+}
+
+bool HeadlessRunner::complete(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    if (command.kind == Kind::Tap) eng::TouchDispatcher::getInstance().queueEnded(kTapSource, command.point);
+    if (command.kind != Kind::Expect || met_) return true;
+    return fail(command,
+                "expected " + command.pattern.describe() +
+                    (command.steps > 0
+                         ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
+                         : std::string()) +
+                    ", not seen");
+}
+
 bool HeadlessRunner::execute(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
     eng::TouchDispatcher& input = eng::TouchDispatcher::getInstance();
     const int touch = kScriptTouchSource + command.touchId;
     switch (command.kind) {
-        case Kind::Wait:
-            stepFrames(command.steps);
-            return true;
         case Kind::Down:
             input.queueBegan(touch, command.point);
             return true;
@@ -151,11 +232,6 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
             return true;
         case Kind::Up:
             input.queueEnded(touch, command.point);
-            return true;
-        case Kind::Tap:
-            input.queueBegan(kTapSource, command.point);
-            stepFrames(1);
-            input.queueEnded(kTapSource, command.point);
             return true;
         case Kind::Press:
             input.queueBegan(padSource(command.button), eng::padSpot(command.button).location);
@@ -184,17 +260,8 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
             std::fflush(stdout);
             return true;
         }
-        case Kind::Expect:
-            if (awaitEvent(command.pattern, command.steps)) return true;
-            return fail(
-                command,
-                "expected " + command.pattern.describe() +
-                    (command.steps > 0
-                         ? " within " + eng::Trace::formatValue(command.steps * eng::Director::kStep) + " s"
-                         : std::string()) +
-                    ", not seen");
         case Kind::ExpectNot:
-            if (!hasSeen(command.pattern)) return true;
+            if (!hasSeen(command.pattern, markedEvents_)) return true;
             return fail(command, "did not expect " + command.pattern.describe() + ", but it was seen");
         case Kind::Mark:
             markedEvents_ = seen_.size();
@@ -202,6 +269,11 @@ bool HeadlessRunner::execute(const ScriptCommand& command) {
         case Kind::Store:
             // Written by seedStore before the launch.
             return true;
+        case Kind::Wait:
+        case Kind::Tap:
+        case Kind::Expect:
+            // Take game time: begin() and complete() run them.
+            break;
     }
     return true;
 }
@@ -225,20 +297,18 @@ bool HeadlessRunner::seedStore() {
     return true;
 }
 
-void HeadlessRunner::stepFrames(long long steps) {
+void HeadlessRunner::stepFrame() {
     eng::Director& director = eng::Director::getInstance();
-    for (long long i = 0; i < steps && !GameSession::isExitRequested(); ++i) {
-        if (!director.isAnimating()) continue;
-        if (profile_) profile_->beginFrame();
-        director.step();
-        input_.stepped();
-        releaseDueInputs();
-        if (!profile_) continue;
-        // Profiled, every frame is drawn as the window would draw it.
-        backend_->drawFrame();
-        backend_->present();
-        profile_->endFrame(director.getRunningScene());
-    }
+    if (!director.isAnimating()) return;
+    if (profile_) profile_->beginFrame();
+    director.step();
+    input_.stepped();
+    releaseDueInputs();
+    if (!profile_) return;
+    // Profiled, every frame is drawn as the window would draw it.
+    backend_->drawFrame();
+    backend_->present();
+    profile_->endFrame(director.getRunningScene());
 }
 
 namespace {
@@ -277,21 +347,9 @@ void HeadlessRunner::releaseDueInputs() {
         input_.handleEvent(inputEvent(release.kind, release.code, false));
 }
 
-bool HeadlessRunner::hasSeen(const EventPattern& pattern) const {
-    for (size_t k = markedEvents_; k < seen_.size(); ++k) {
+bool HeadlessRunner::hasSeen(const EventPattern& pattern, size_t from) const {
+    for (size_t k = std::max(from, markedEvents_); k < seen_.size(); ++k) {
         if (pattern.matches(seen_[k].first, seen_[k].second)) return true;
-    }
-    return false;
-}
-
-bool HeadlessRunner::awaitEvent(const EventPattern& pattern, long long steps) {
-    if (hasSeen(pattern)) return true;
-    for (long long i = 0; i < steps; ++i) {
-        const size_t before = seen_.size();
-        stepFrames(1);
-        for (size_t k = before; k < seen_.size(); ++k) {
-            if (pattern.matches(seen_[k].first, seen_[k].second)) return true;
-        }
     }
     return false;
 }

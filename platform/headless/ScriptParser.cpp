@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -81,8 +82,19 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
 
 bool parseNumber(const std::string& text, double& value, std::string& error) {
     const char* end = text.data() + text.size();
+#ifdef __cpp_lib_to_chars
     auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+    const bool whole = result.ec == std::errc() && result.ptr == end;
+#else
+    // The browser build's standard library has no floating-point from_chars: strtod, held to
+    // the same digits, sign and exponent (its locale is always "C" there).
+    const bool plain =
+        !text.empty() && text[0] != '+' && text.find_first_not_of("0123456789.eE+-") == std::string::npos;
+    char* stop = nullptr;
+    value = plain ? std::strtod(text.c_str(), &stop) : 0;
+    const bool whole = plain && stop == end;
+#endif
+    if (!whole || !std::isfinite(value)) {
         error = "\"" + text + "\" is not a number";
         return false;
     }

@@ -206,7 +206,7 @@ def main(outdir):
     plaque("en", STUDIO, 300, 36, 22, brick_icon).save(outdir, "About_lbl_studio")
     plaque("en", MAIL, 300, 36, 20, mail_icon).save(outdir, "About_lbl_mail")
     plaque("en", SITE, 300, 36, 20, globe_icon).save(outdir, "About_lbl_site")
-    plaque("zh", CHAT, 360, 32, 20, chat_icon).save(outdir, "About_lbl_qq")
+    plaque("zh", CHAT, 250, 32, 20, chat_icon).save(outdir, "About_lbl_qq")
     for suffix, lang, txt in variants("Stage_gameover_btn"):
         for pressed, state in ((False, "normal"), (True, "pressed")):
             button = text_button(GOLD, lang, txt, pressed, 200, 72, grid_icon, 30)

@@ -43,7 +43,7 @@ public:
     void startCapture(Capture kind);
     void cancelCapture() { startCapture(Capture::None); }
     Capture getCapture() const { return capture_; }
-    // DesktopInput's offer of a press; true when it was taken.
+    // DesktopInput's offer of a press; true when it was taken. Esc is never taken.
     bool offerKey(int key);
     bool offerButton(int button);
     // The press taken since startCapture, once (the capture then ends); nothing while none.

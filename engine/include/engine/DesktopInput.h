@@ -21,7 +21,8 @@ namespace eng {
 // focus where to go (NavCommand): arrows, WASD, the d-pad and the stick move it; Return, Space,
 // Z, A and the jump keys press; Esc, Backspace, B and Back go back; P, Start and the other pause
 // keys pause. Pads may come and go while the game runs.
-// Key repeat is ignored. A touch lasts at least one game step: a key tapped between two steps
+// The system's key repeat is ignored; a direction held on a menu repeats at the pace of
+// NavigationRepeat. A touch lasts at least one game step: a key tapped between two steps
 // (quicker than a frame, or while a slow frame was drawn) still presses the pad for one step,
 // since the game reads what is held once a step. Losing window focus ends (not cancels) every
 // touch still held at once, so the pad never keeps walking on its own.
@@ -65,6 +66,9 @@ private:
     // A stick direction held past the press threshold and not yet back inside the release one.
     // Its first push past the threshold also moves the focus.
     void updateStick(int source, PadButton button, NavCommand command, int value, int sign);
+    // Tells the screen's focus a command of source, pressed (down) or let go; only directions
+    // are told when they are let go, so that their repeat stops.
+    void navigate(int source, NavCommand command, bool down);
     // The touch source of a key, the same for every press of it.
     int keySource(int key);
     void releaseGamepad(int instance);
@@ -75,7 +79,8 @@ private:
     std::map<long long, int> fingerSources_;
     std::map<int, int> keySources_;
     int nextKeySource_ = kFirstKeySource;
-    std::set<int> stickDown_;  // stick sources pushed down (they press no spot)
+    std::set<int> stickDown_;       // stick sources pushed down (they press no spot)
+    std::set<int> navigationHeld_;  // sources holding a focus direction
     int nextFingerSource_ = kFirstFingerSource;
     std::map<int, SDL_GameController*> gamepads_;  // instance id -> open controller
 };

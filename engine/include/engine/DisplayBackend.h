@@ -19,6 +19,8 @@ class DisplayBackend {
 public:
     virtual ~DisplayBackend();
 
+    // Whether it has a renderer to draw with (a display and a renderer could be made).
+    virtual bool isReady() const = 0;
     // The renderer frames are drawn with, in design points. Only on a ready backend.
     Renderer& getRenderer() { return *renderer_; }
     // Draws the director's running scene as a new frame, on black.

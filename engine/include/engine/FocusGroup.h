@@ -54,6 +54,10 @@ public:
     Node* nearestInDirection(const Node* from, NavCommand direction) const;
     // Whether an item can take the focus now.
     static bool canFocus(const Node* item);
+    // What the frame around a focused item covers, glow included, in screen points: screens
+    // keep their labels clear of it.
+    static Rect frameRect(const Node* item);
+    std::vector<Node*> getItems() const;
 
     // NavigationListener and ClaimingTouchListener (never claims).
     bool navigate(NavCommand command) override;

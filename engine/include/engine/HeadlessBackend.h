@@ -14,7 +14,7 @@ public:
     HeadlessBackend();
     ~HeadlessBackend() override;
 
-    bool isReady() const { return sdlRenderer_ != nullptr; }
+    bool isReady() const override { return sdlRenderer_ != nullptr; }
     void present() override;
     // The frame as drawn, for pixel tests. Up to date after present() or saveScreenshot().
     SDL_Surface* getSurface() const { return surface_; }

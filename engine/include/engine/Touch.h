@@ -97,10 +97,15 @@ public:
     void queueBackKey();
     // A focus command (keyboard or gamepad); Back is the same as queueBackKey.
     void queueNavigation(NavCommand command);
+    // A direction that source goes on holding: when a listener consumes it, it is delivered
+    // again while held (NavigationRepeat), until one is not consumed or the source lets go.
+    void queueHeldNavigation(int sourceId, NavCommand direction);
+    void queueNavigationLetGo(int sourceId);
     // Whether a source currently has a touch down.
     bool isDown(int sourceId) const;
 
-    // Delivers everything queued since the last call. The director calls it first in a frame.
+    // Delivers everything queued since the last call, then the held directions now due. The
+    // director calls it first in every game step.
     void dispatch();
     // Drops every listener and pending event (tests).
     void reset();

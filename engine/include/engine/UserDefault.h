@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -28,6 +29,9 @@ public:
     void setBoolForKey(const std::string& key, bool value);
     // Returns false (and logs) when the file could not be written; memory keeps the values.
     bool flush();
+    // Called after every flush that wrote the file (the browser copies it into its own
+    // storage then); null for none.
+    void setFlushedCallback(std::function<void()> callback) { flushed_ = std::move(callback); }
 
 private:
     UserDefault() = default;
@@ -36,6 +40,7 @@ private:
     void load() const;
 
     std::string directory_;
+    std::function<void()> flushed_;
     mutable bool loaded_ = false;
     mutable std::map<std::string, std::variant<int, bool>> values_;
 };

@@ -19,7 +19,7 @@ public:
     explicit WindowBackend(const std::string& title);
     ~WindowBackend() override;
 
-    bool isReady() const { return sdlRenderer_ != nullptr; }
+    bool isReady() const override { return sdlRenderer_ != nullptr; }
     // Window-level keys and events: resize (fits the picture again), F11 (fullscreen on and
     // off, through WindowSettings), F12 (a screenshot into the pictures folder with the next
     // present). Returns true when the event was one of these and needs nothing more.

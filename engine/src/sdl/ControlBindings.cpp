@@ -153,7 +153,8 @@ void ControlBindings::startCapture(Capture kind) {
 }
 
 bool ControlBindings::offerKey(int key) {
-    if (capture_ != Capture::Key || captured_) return false;
+    // Esc is how a player says no: it goes on as the back key and ends the wait.
+    if (capture_ != Capture::Key || captured_ || key == SDLK_ESCAPE) return false;
     captured_ = key;
     return true;
 }

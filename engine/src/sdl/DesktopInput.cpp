@@ -198,6 +198,25 @@ void DesktopInput::releaseAll() {
     releasedBeforeStep_.clear();
     while (!held_.empty()) end(held_.begin()->first);
     fingerSources_.clear();
+    for (int source : navigationHeld_) TouchDispatcher::getInstance().queueNavigationLetGo(source);
+    navigationHeld_.clear();
+}
+
+void DesktopInput::navigate(int source, NavCommand command, bool down) {
+    TouchDispatcher& dispatcher = TouchDispatcher::getInstance();
+    const bool direction = command == NavCommand::Up || command == NavCommand::Down ||
+                           command == NavCommand::Left || command == NavCommand::Right;
+    if (!direction) {
+        if (down) dispatcher.queueNavigation(command);
+        return;
+    }
+    // A second press without a let-go (SDL's own repeats never come here) moves again.
+    if (down) {
+        navigationHeld_.insert(source);
+        dispatcher.queueHeldNavigation(source, command);
+    } else if (navigationHeld_.erase(source)) {
+        dispatcher.queueNavigationLetGo(source);
+    }
 }
 
 void DesktopInput::stepped() {
@@ -223,9 +242,8 @@ void DesktopInput::handleKey(const SDL_Event& event) {
             release(source);
     }
     // After the spot, so a key that both jumps and presses reaches the pad first.
-    if (!down) return;
-    if (const std::optional<NavCommand> command = navCommandOfKey(key))
-        TouchDispatcher::getInstance().queueNavigation(*command);
+    const std::optional<NavCommand> command = navCommandOfKey(key);
+    if (command) navigate(keySource(key), *command, down);
 }
 
 int DesktopInput::keySource(int key) {
@@ -247,9 +265,8 @@ void DesktopInput::handleGamepadButton(const SDL_Event& event) {
         else
             release(source);
     }
-    if (!down) return;
-    if (const std::optional<NavCommand> command = navCommandOfButton(button))
-        TouchDispatcher::getInstance().queueNavigation(*command);
+    const std::optional<NavCommand> command = navCommandOfButton(button);
+    if (command) navigate(gamepadSource(event.cbutton.which, button), *command, down);
 }
 
 void DesktopInput::handleGamepadAxis(const SDL_Event& event) {
@@ -264,9 +281,9 @@ void DesktopInput::handleGamepadAxis(const SDL_Event& event) {
         const int down = gamepadSource(instance, kStickDown);
         if (value > kStickPress && !stickDown_.count(down)) {
             stickDown_.insert(down);
-            TouchDispatcher::getInstance().queueNavigation(NavCommand::Down);
-        } else if (value < kStickRelease) {
-            stickDown_.erase(down);
+            navigate(down, NavCommand::Down, true);
+        } else if (value < kStickRelease && stickDown_.erase(down)) {
+            navigate(down, NavCommand::Down, false);
         }
     }
 }
@@ -276,9 +293,10 @@ void DesktopInput::updateStick(int source, PadButton button, NavCommand command,
     if (travel > kStickPress) {
         if (held_.count(source)) return;
         pressSpot(source, button);
-        TouchDispatcher::getInstance().queueNavigation(command);
-    } else if (travel < kStickRelease) {
+        navigate(source, command, true);
+    } else if (travel < kStickRelease && held_.count(source)) {
         release(source);
+        navigate(source, command, false);
     }
 }
 

@@ -15,6 +15,12 @@
 #include "engine/Log.h"
 #include "engine/WindowSettings.h"
 
+#ifdef GULLIBLE_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -45,6 +51,32 @@ std::string picturesFromUserDirs(const std::string& file) {
     return "";
 }
 
+// Fullscreen on X11 is a request to the window manager; with none running SDL still takes the
+// screen's size for the window's while the window stays as it was, so the picture would be
+// drawn zoomed and cut. Elsewhere the system grants it.
+bool canGoFullscreen(SDL_Window* window) {
+#ifdef GULLIBLE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data) XFree(data);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 bool makeDirectories(const std::string& path) {
     for (size_t slash = 1; slash <= path.size(); ++slash) {
         if (slash != path.size() && path[slash] != '/') continue;
@@ -69,14 +101,17 @@ WindowBackend::WindowBackend(const std::string& title) {
         size.width = SDL_max(float(WindowSettings::kMinimumWidth), SDL_min(size.width, float(usable.w)));
         size.height = SDL_max(float(WindowSettings::kMinimumHeight), SDL_min(size.height, float(usable.h)));
     }
-    const Uint32 fullscreen = settings.isFullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                         int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+    // Opened hidden and in a window: whether it can go fullscreen is a question to ask of a
+    // window, and a hidden one is shown straight in the state asked for.
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                               int(size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         ENG_LOG_ERROR("window not opened: %s", SDL_GetError());
         return;
     }
+    if (settings.isFullscreen() && !switchFullscreen(true)) settings.setFullscreen(false);
+    SDL_ShowWindow(window_);
     SDL_SetWindowMinimumSize(window_, WindowSettings::kMinimumWidth, WindowSettings::kMinimumHeight);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) {
@@ -129,6 +164,10 @@ bool WindowBackend::handleEvent(const SDL_Event& event) {
 }
 
 bool WindowBackend::switchFullscreen(bool fullscreen) {
+    if (fullscreen && !canGoFullscreen(window_)) {
+        ENG_LOG_WARN("fullscreen needs a window manager, and none runs; the window stays as it is");
+        return false;
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         ENG_LOG_WARN("fullscreen not switched: %s", SDL_GetError());
         return false;
