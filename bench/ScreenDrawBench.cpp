@@ -45,6 +45,8 @@ void BM_DrawScreen(benchmark::State& state) {
         }
         for (int step = 0; step < 120; ++step) director.step();
         for (auto _ : state) {
+            // The same frame again would be drawn only where it changed: nowhere.
+            backend.getRenderer().forgetFrame();
             backend.drawFrame();
             backend.present();
         }

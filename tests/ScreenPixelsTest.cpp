@@ -2,7 +2,9 @@
 // with the renderer's shortcuts (nothing off the screen or hidden under an opaque rectangle,
 // opaque pictures and rectangles drawn unblended, the clear parts of large pictures left out).
 // The two frames must match pixel for pixel, in SDL's software renderer (headless) and in
-// OpenGL (a window on SDL's offscreen driver, where there is one).
+// OpenGL (a window on SDL's offscreen driver, where there is one). Every frame before is drawn
+// with the shortcuts too, so that headless the last one is drawn only where it changed; ten
+// seconds in, the stages whose idle hero dies show the lose overlay.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -123,10 +125,13 @@ TEST_P(ScreenPixelsTest, ShortcutsDrawThePlainPicture) {
     } else {
         ASSERT_TRUE(ScreenShortcuts::open(screen.name));
     }
-    for (int step = 0; step < 120; ++step) director.step();
+    for (int step = 0; step < 600; ++step) {
+        director.step();
+        frame(true);
+    }
 
-    const std::vector<uint32_t> plain = frame(false);
     const std::vector<uint32_t> quick = frame(true);
+    const std::vector<uint32_t> plain = frame(false);
     size_t differing = 0, first = 0;
     for (size_t i = 0; i < plain.size(); ++i) {
         if (plain[i] == quick[i]) continue;

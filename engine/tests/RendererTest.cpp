@@ -288,5 +288,79 @@ TEST_F(RendererTest, TranslucentRectanglesBlendAsSdlDoes) {
     }
 }
 
+// Two frames in turn: the second, drawn only where it differs from the first, must match the
+// same frame drawn whole and plainly.
+TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
+    Texture* red = HeadlessCanvas::makeTexture("test/red-32", 32, 32, std::vector<uint32_t>(32 * 32, R));
+    red->setAliasTexParameters();
+    std::vector<uint32_t> ring(32 * 32, 0x80FFFFFF);
+    for (int i = 0; i < 32 * 32; i += 3) ring[size_t(i)] = B;
+    Texture* blue = HeadlessCanvas::makeTexture("test/ring-32", 32, 32, ring);
+    // A picture scaled under the one that moves, a translucent layer over both.
+    struct Scene {
+        Vec2 moving;
+        Color4B layer;
+        bool scaledShown;
+    };
+    struct Case {
+        const char* what;
+        Scene first, second;
+    };
+    const Case cases[] = {
+        {"a picture moved by whole pixels",
+         {Vec2(100, 100), Color4B(0, 0, 0, 0), false},
+         {Vec2(140, 120), Color4B(0, 0, 0, 0), false}},
+        {"moved over a scaled picture",
+         {Vec2(300, 200), Color4B(0, 0, 0, 0), true},
+         {Vec2(310, 205), Color4B(0, 0, 0, 0), true}},
+        {"moved to a fraction of a pixel",
+         {Vec2(100, 100), Color4B(0, 0, 0, 0), true},
+         {Vec2(100.4f, 99.7f), Color4B(0, 0, 0, 0), true}},
+        {"under a translucent layer",
+         {Vec2(100, 100), Color4B(20, 40, 60, 190), true},
+         {Vec2(116, 100), Color4B(20, 40, 60, 190), true}},
+        {"the layer's colour changed",
+         {Vec2(100, 100), Color4B(20, 40, 60, 190), true},
+         {Vec2(100, 100), Color4B(60, 40, 20, 100), true}},
+        {"the scaled picture gone",
+         {Vec2(300, 200), Color4B(0, 0, 0, 0), true},
+         {Vec2(300, 200), Color4B(0, 0, 0, 0), false}},
+    };
+    const auto build = [&](const Scene& scene) {
+        Node* root = Node::create();
+        if (scene.scaledShown) {
+            Sprite* scaled = Sprite::createWithTexture(blue);
+            scaled->setPosition(310.5f, 210);
+            scaled->setNodeScale(3.3f);
+            root->addChild(scaled);
+        }
+        Sprite* moving = Sprite::createWithTexture(red);
+        moving->setPosition(scene.moving.x, scene.moving.y);
+        root->addChild(moving);
+        if (scene.layer.a) root->addChild(LayerColor::create(scene.layer, 800, 480));
+        return root;
+    };
+    const auto pixels = [&] {
+        std::vector<Color4B> all;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 800; ++x) all.push_back(canvas.pixelAt(x, y));
+        return all;
+    };
+    for (const Case& c : cases) {
+        canvas.renderer().setShortcuts(true);
+        canvas.draw(build(c.first));
+        canvas.draw(build(c.second));
+        const std::vector<Color4B> quick = pixels();
+        canvas.renderer().setShortcuts(false);
+        canvas.draw(build(c.second));
+        EXPECT_TRUE(quick == pixels()) << c.what;
+    }
+    // A frame just like the last sends nothing.
+    canvas.renderer().setShortcuts(true);
+    canvas.draw(build(cases[0].first));
+    canvas.draw(build(cases[0].first));
+    EXPECT_EQ(canvas.renderer().drawCalls(), 0u);
+}
+
 }  // namespace
 }  // namespace eng

@@ -19,7 +19,8 @@ class Texture;
 // see is left out: quads wholly off the screen, quads wholly under an opaque rectangle drawn
 // after them, and the wholly clear parts of a large picture drawn texel for texel. Opaque
 // quads (full opacity, and a texture region without a transparent pixel) are sent without
-// blending, which gives the same pixels for less.
+// blending, which gives the same pixels for less. Headless, where the surface keeps the last
+// frame, only the part of it where quads changed is drawn again.
 class Renderer {
 public:
     // pixels: the surface a software renderer draws into, when it is ours to write to (32-bit
@@ -49,6 +50,8 @@ public:
     // Off, every quad is kept and blended as it comes: the plain path, which the frame drawn
     // with the shortcuts must match pixel for pixel.
     void setShortcuts(bool on) { shortcuts_ = on; }
+    // The next frame is drawn whole, as if the target no longer held the last one.
+    void forgetFrame() { shownKept_ = false; }
 
     SDL_Renderer* sdl() const { return sdl_; }
     // Quads drawn by the last finish(), for benchmarks and tests.
@@ -57,6 +60,7 @@ public:
 private:
     struct Quad {
         SDL_Texture* texture = nullptr;  // null for a solid quad
+        uint64_t serial = 0;             // the texture's
         SDL_Vertex vertices[4] = {};
         const int* indices = nullptr;
         bool opaque = false;
@@ -67,6 +71,8 @@ private:
         bool fillsBox = false;
         // Corners lower-left, lower-right, upper-right, upper-left, the picture not turned.
         bool upright = false;
+        // Copied texel for texel, not mirrored: clipped, it paints the same pixels inside the clip.
+        bool copied = false;
         bool hidden = false;  // under an opaque quad drawn after it
         SDL_FRect box = {};   // in target pixels, y down
     };
@@ -84,6 +90,18 @@ private:
     bool blendIntoPixels(const Quad& quad);
     // Fills the whole target, bars included, and keeps what follows inside the picture.
     void fillTarget(const Color4B& color);
+    // Fills area alone, and keeps what follows inside it.
+    void fillArea(const Color4B& color, const SDL_Rect& area);
+    // The colour the target is filled with: the frame's, or that of an opaque rectangle over
+    // the whole target under everything else left, which is then hidden.
+    Color4B takeBackground();
+    // Where this frame's shown quads differ from the last frame's, when the target still holds
+    // that frame, grown to hold whole every quad there that paints otherwise clipped; false
+    // when the whole target must be drawn. An empty area: nothing changed.
+    bool changedArea(const Color4B& background, SDL_Rect& area) const;
+    // Whether a quad drawn clipped paints what it would unclipped inside the clip.
+    static bool clipSafe(const Quad& quad);
+    void send(const Quad& quad);
     bool onScreen(const SDL_FRect& box) const;
     SDL_FRect clipped(const SDL_FRect& box) const;
     // What an opaque box surely paints: a pixel in from every edge that is not the picture's,
@@ -94,6 +112,11 @@ private:
     SDL_Surface* pixels_;
     std::vector<Quad> quads_;
     std::vector<SDL_FRect> covers_;
+    // The quads the last frame showed, and what it was drawn on, while the target keeps it.
+    std::vector<Quad> shown_, showing_;
+    bool shownKept_ = false;
+    Color4B shownBackground_;
+    SDL_FRect shownScreen_ = {};
     unsigned drawCalls_ = 0;
     Color4B background_;
     bool framePending_ = false;

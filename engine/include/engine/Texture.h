@@ -24,6 +24,8 @@ public:
     void setAliasTexParameters();      // nearest
     bool isAntiAliased() const { return linear_; }
     SDL_Texture* sdl() const { return sdl_; }
+    // Unique to this texture for the run: an SDL texture's address may be reused by the next.
+    uint64_t getSerial() const { return serial_; }
     const std::string& getPath() const { return path_; }
     // True when no pixel of the region (texture pixels, origin top left) or of the ring of
     // pixels around it is short of full alpha: drawn at full opacity it needs no blending.
@@ -35,7 +37,7 @@ public:
 
 private:
     friend class TextureCache;
-    Texture() = default;
+    Texture();
     // Reads which blocks of the picture are clear, opaque or neither; surface is 32 bits a pixel.
     void readBlocks(SDL_Surface* surface);
     SDL_Texture* sdl_ = nullptr;
@@ -48,6 +50,7 @@ private:
     static constexpr int kBlock = 8;
     std::vector<Block> blocks_;
     bool allOpaque_ = false;
+    uint64_t serial_;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Texture.h"
 
@@ -64,6 +65,22 @@ bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
 bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The pixels a box may touch, a pixel more on each side for rounding.
+SDL_Rect pixelsOf(const SDL_FRect& box) {
+    const int left = int(SDL_floorf(box.x)) - 1, top = int(SDL_floorf(box.y)) - 1;
+    return SDL_Rect{left, top, int(SDL_ceilf(box.x + box.w)) + 1 - left,
+                    int(SDL_ceilf(box.y + box.h)) + 1 - top};
+}
+
+bool whole(const SDL_FRect& box) {
+    return box.x == SDL_floorf(box.x) && box.y == SDL_floorf(box.y) && box.w == SDL_floorf(box.w) &&
+           box.h == SDL_floorf(box.h);
+}
+
+bool sameBox(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
 }  // namespace
@@ -140,7 +157,11 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     for (int i = 0; i < 4; ++i) quad.vertices[i] = SDL_Vertex{toTarget(corners[i]), color, uv[i]};
     if (!keep(quad)) return;
     const bool exact = texelForTexel(quad, sourcePixels);
-    quads_.back().linear = texture.isAntiAliased() && !exact;
+    Quad& kept = quads_.back();
+    kept.serial = texture.getSerial();
+    kept.linear = texture.isAntiAliased() && !exact;
+    kept.copied = exact && kept.vertices[0].tex_coord.x < kept.vertices[1].tex_coord.x &&
+                  kept.vertices[3].tex_coord.y < kept.vertices[0].tex_coord.y;
     if (shortcuts_ && !software_ && exact && !quad.opaque &&
         sourcePixels.size.width * sourcePixels.size.height >= kSmallestSplit)
         keepVisibleParts(texture, sourcePixels);
@@ -241,9 +262,7 @@ void Renderer::fillTarget(const Color4B& color) {
 
 bool Renderer::blendIntoPixels(const Quad& quad) {
     const SDL_FRect& box = quad.box;
-    if (!pixels_ || !quad.fillsBox || box.x != SDL_floorf(box.x) || box.y != SDL_floorf(box.y) ||
-        box.w != SDL_floorf(box.w) || box.h != SDL_floorf(box.h))
-        return false;
+    if (!pixels_ || !quad.fillsBox || !whole(box)) return false;
     SDL_Rect clip{};
     SDL_RenderGetClipRect(sdl_, &clip);
     SDL_Rect rect{int(box.x), int(box.y), int(box.w), int(box.h)}, inside{};
@@ -274,6 +293,80 @@ bool Renderer::blendIntoPixels(const Quad& quad) {
     return true;
 }
 
+Color4B Renderer::takeBackground() {
+    const auto first =
+        std::find_if(quads_.begin(), quads_.end(), [](const Quad& quad) { return !quad.hidden; });
+    int targetWide = 0, targetHigh = 0;
+    SDL_GetRendererOutputSize(sdl_, &targetWide, &targetHigh);
+    const SDL_FRect target{0, 0, float(targetWide), float(targetHigh)};
+    if (!shortcuts_ || first == quads_.end() || first->texture || !first->opaque || !first->fillsBox ||
+        !inside(target, screen_) || !inside(target, first->box))
+        return background_;
+    // Filling the target costs a software GL no shading.
+    const SDL_Color& c = first->vertices[0].color;
+    first->hidden = true;
+    ++drawCalls_;
+    return Color4B(c.r, c.g, c.b, c.a);
+}
+
+bool Renderer::clipSafe(const Quad& quad) {
+    if (quad.texture) return quad.copied;
+    // Filled as a rectangle by SDL, or blended into the pixels here.
+    return quad.fillsBox && (quad.opaque || whole(quad.box));
+}
+
+bool Renderer::changedArea(const Color4B& background, SDL_Rect& area) const {
+    if (!shownKept_ || !shortcuts_ || !pixels_ || !software_ || !(background == shownBackground_) ||
+        !sameBox(screen_, shownScreen_))
+        return false;
+    const auto same = [](const Quad& a, const Quad& b) {
+        return a.texture == b.texture && a.serial == b.serial && a.indices == b.indices &&
+               a.opaque == b.opaque && a.linear == b.linear &&
+               std::memcmp(a.vertices, b.vertices, sizeof a.vertices) == 0;
+    };
+    area = SDL_Rect{};
+    const auto grow = [&](const SDL_FRect& box) {
+        const SDL_Rect pixels = pixelsOf(box);
+        if (SDL_RectEmpty(&area)) {
+            area = pixels;
+        } else {
+            SDL_UnionRect(&area, &pixels, &area);
+        }
+    };
+    for (size_t i = 0; i < std::max(showing_.size(), shown_.size()); ++i) {
+        if (i < showing_.size() && i < shown_.size() && same(showing_[i], shown_[i])) continue;
+        if (i < showing_.size()) grow(showing_[i].box);
+        if (i < shown_.size()) grow(shown_[i].box);
+    }
+    const SDL_Rect picture{int(screen_.x), int(screen_.y), int(SDL_ceilf(screen_.w)),
+                           int(SDL_ceilf(screen_.h))};
+    if (!SDL_IntersectRect(&area, &picture, &area)) {
+        area = SDL_Rect{};
+        return true;
+    }
+    // A quad that paints otherwise when clipped is taken in whole, as far as the picture goes.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Quad& quad : showing_) {
+            SDL_Rect pixels = pixelsOf(quad.box), both{};
+            if (clipSafe(quad) || !SDL_IntersectRect(&pixels, &picture, &pixels) ||
+                !SDL_HasIntersection(&pixels, &area))
+                continue;
+            SDL_UnionRect(&area, &pixels, &both);
+            grown = grown || !SDL_RectEquals(&both, &area);
+            area = both;
+        }
+    }
+    return true;
+}
+
+void Renderer::fillArea(const Color4B& color, const SDL_Rect& area) {
+    SDL_RenderSetClipRect(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(sdl_, &area);
+}
+
 void Renderer::finish() {
     if (!framePending_) return;
     framePending_ = false;
@@ -288,50 +381,54 @@ void Renderer::finish() {
         const SDL_FRect painted = surelyPainted(quad->box);
         if (painted.w * painted.h >= kSmallestCover * screen_.w * screen_.h) covers_.push_back(painted);
     }
-    // An opaque rectangle over the whole target, bars and all, under everything else left: the
-    // target is filled with its colour instead, which costs a software GL no shading.
-    Color4B background = background_;
-    const auto first =
-        std::find_if(quads_.begin(), quads_.end(), [](const Quad& quad) { return !quad.hidden; });
-    int targetWide = 0, targetHigh = 0;
-    SDL_GetRendererOutputSize(sdl_, &targetWide, &targetHigh);
-    const SDL_FRect target{0, 0, float(targetWide), float(targetHigh)};
-    if (shortcuts_ && first != quads_.end() && !first->texture && first->opaque && first->fillsBox &&
-        inside(target, screen_) && inside(target, first->box)) {
-        const SDL_Color& c = first->vertices[0].color;
-        background = Color4B(c.r, c.g, c.b, c.a);
-        first->hidden = true;
-        ++drawCalls_;
-    }
-    fillTarget(background);
-    for (const Quad& quad : quads_) {
-        if (quad.hidden) continue;
-        ++drawCalls_;
-        if (!quad.texture && !quad.opaque && shortcuts_ && blendIntoPixels(quad)) continue;
-        const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (quad.texture) {
-            SDL_SetTextureBlendMode(quad.texture, blend);
-            // SDL applies a filter to the texture at once, not with the draws queued before.
-            const SDL_ScaleMode filter = quad.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-            SDL_ScaleMode current = filter;
-            if (SDL_GetTextureScaleMode(quad.texture, &current) == 0 && current != filter) {
-                SDL_RenderFlush(sdl_);
-                SDL_SetTextureScaleMode(quad.texture, filter);
-            }
-        } else {
-            SDL_SetRenderDrawBlendMode(sdl_, blend);
-        }
-        if (!quad.texture && quad.opaque && quad.fillsBox) {
-            // SDL's software renderer blends a solid quad whatever the blend mode; a rectangle
-            // it fills plainly.
-            const SDL_Color& c = quad.vertices[0].color;
-            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(sdl_, &quad.box);
-        } else {
-            SDL_RenderGeometry(sdl_, quad.texture, quad.vertices, 4, quad.indices, 6);
-        }
-    }
+    const Color4B background = takeBackground();
+    showing_.clear();
+    std::copy_if(quads_.begin(), quads_.end(), std::back_inserter(showing_),
+                 [](const Quad& quad) { return !quad.hidden; });
     quads_.clear();
+    SDL_Rect area{};
+    const bool partly = changedArea(background, area);
+    if (!partly) {
+        fillTarget(background);
+    } else if (!SDL_RectEmpty(&area)) {
+        fillArea(background, area);
+    }
+    for (const Quad& quad : showing_) {
+        const SDL_Rect pixels = pixelsOf(quad.box);
+        if (partly && !SDL_HasIntersection(&pixels, &area)) continue;
+        send(quad);
+    }
+    shown_.swap(showing_);
+    shownKept_ = shortcuts_ && pixels_ && software_;
+    shownBackground_ = background;
+    shownScreen_ = screen_;
+}
+
+void Renderer::send(const Quad& quad) {
+    ++drawCalls_;
+    if (!quad.texture && !quad.opaque && shortcuts_ && blendIntoPixels(quad)) return;
+    const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (quad.texture) {
+        SDL_SetTextureBlendMode(quad.texture, blend);
+        // SDL applies a filter to the texture at once, not with the draws queued before.
+        const SDL_ScaleMode filter = quad.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        SDL_ScaleMode current = filter;
+        if (SDL_GetTextureScaleMode(quad.texture, &current) == 0 && current != filter) {
+            SDL_RenderFlush(sdl_);
+            SDL_SetTextureScaleMode(quad.texture, filter);
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, blend);
+    }
+    if (!quad.texture && quad.opaque && quad.fillsBox) {
+        // SDL's software renderer blends a solid quad whatever the blend mode; a rectangle
+        // it fills plainly.
+        const SDL_Color& c = quad.vertices[0].color;
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl_, &quad.box);
+    } else {
+        SDL_RenderGeometry(sdl_, quad.texture, quad.vertices, 4, quad.indices, 6);
+    }
 }
 
 }  // namespace eng

@@ -9,6 +9,11 @@
 
 namespace eng {
 
+Texture::Texture() {
+    static uint64_t made = 0;
+    serial_ = ++made;
+}
+
 Texture::~Texture() {
     TextureCache::getInstance().live_.erase(this);
     if (sdl_) SDL_DestroyTexture(sdl_);
