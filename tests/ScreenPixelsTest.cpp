@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +41,14 @@ struct Screen {
 };
 
 enum class Drawing { Software, OpenGl };
+
+// Test listings name the screen rather than dump its bytes.
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+void PrintTo(Drawing drawing, std::ostream* out) {
+    *out << (drawing == Drawing::Software ? "software" : "opengl");
+}
 
 std::vector<Screen> everyScreen() {
     std::vector<Screen> screens;
