@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -18,6 +20,7 @@
 
 #include "HeadlessCanvas.h"
 #include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
@@ -299,6 +302,68 @@ TEST(WindowBackendOnX11, FullscreenWithoutAWindowManagerIsRefused) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Mesa's GL driver keeps memory it never frees, which the leak checker would blame on us.
+
+// In OpenGL the last frame is kept in a texture of the window's size: once the window has grown
+// (bars now beside the picture), the frame drawn with the shortcuts is the one drawn plainly.
+TEST(WindowBackendOnX11, KeptFrameFollowsTheWindowSize) {
+    BareXServer server;
+    if (server.display().empty()) GTEST_SKIP() << "no Xvfb";
+    TemporaryHome home;
+    UserDefault::getInstance().setDirectory(home.path() + "/store");
+    setenv("DISPLAY", server.display().c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    {
+        WindowBackend window("test");
+        ASSERT_TRUE(window.isReady()) << SDL_GetError();
+        Renderer& renderer = window.getRenderer();
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer.sdl(), &info) != 0 || std::string(info.name) != "opengl")
+            GTEST_SKIP() << "no OpenGL on the X server";
+        Scene* scene = Scene::create();
+        Sprite* block = Sprite::createWithTexture(
+            HeadlessCanvas::makeTexture("test/red", 16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF0000)));
+        block->setPosition(400, 240);
+        block->setNodeScale(10);
+        scene->addChild(block);
+        Director::getInstance().runWithScene(scene);
+        const auto frame = [&](bool shortcuts) {
+            renderer.setShortcuts(shortcuts);
+            window.drawFrame();
+            renderer.finish();
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer.sdl(), &w, &h);
+            std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+            EXPECT_EQ(SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           w * int(sizeof(uint32_t))),
+                      0);
+            window.present();
+            return pixels;
+        };
+        frame(true);
+        frame(true);
+        SDL_SetWindowSize(window.getWindow(), 1000, 480);
+        for (int tries = 0; tries < 100 && Director::getInstance().getFrameSize() != Size(1000, 480);
+             ++tries) {
+            SDL_Delay(10);
+            for (SDL_Event event; SDL_PollEvent(&event);) window.handleEvent(event);
+        }
+        ASSERT_EQ(Director::getInstance().getFrameSize(), Size(1000, 480));
+        block->setPosition(300, 240);
+        const std::vector<uint32_t> quick = frame(true);
+        const std::vector<uint32_t> plain = frame(false);
+        ASSERT_EQ(quick.size(), size_t(1000 * 480));
+        EXPECT_TRUE(quick == plain);
+        Director::getInstance().end();
+        AutoreleasePool::getInstance().drain();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+#endif
 
 #endif
 

@@ -19,13 +19,18 @@ class Texture;
 // see is left out: quads wholly off the screen, quads wholly under an opaque rectangle drawn
 // after them, and the wholly clear parts of a large picture drawn texel for texel. Opaque
 // quads (full opacity, and a texture region without a transparent pixel) are sent without
-// blending, which gives the same pixels for less. Headless, where the surface keeps the last
-// frame, only the part of it where quads changed is drawn again.
+// blending, which gives the same pixels for less. Only the part of the last frame where quads
+// changed is drawn again: headless the surface keeps it; in a window it is kept in a texture
+// of the window's size, copied to the window every frame (where the renderer has no such
+// textures, window frames are drawn whole).
 class Renderer {
 public:
     // pixels: the surface a software renderer draws into, when it is ours to write to (32-bit
     // ARGB): translucent rectangles are then blended into it here, as SDL would but faster.
     explicit Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* pixels = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     // A textured quad: source rectangle in texture pixels (origin top left, as in the
     // image file), corners in design points in the order lower-left, lower-right,
@@ -52,6 +57,9 @@ public:
     void setShortcuts(bool on) { shortcuts_ = on; }
     // The next frame is drawn whole, as if the target no longer held the last one.
     void forgetFrame() { shownKept_ = false; }
+    // The kept frame's texture is lost (the device or its targets were reset): the next frame
+    // makes a new one and draws it whole.
+    void forgetKeptTexture();
 
     SDL_Renderer* sdl() const { return sdl_; }
     // Quads drawn by the last finish(), for benchmarks and tests.
@@ -100,7 +108,12 @@ private:
     // when the whole target must be drawn. An empty area: nothing changed.
     bool changedArea(const Color4B& background, SDL_Rect& area) const;
     // Whether a quad drawn clipped paints what it would unclipped inside the clip.
-    static bool clipSafe(const Quad& quad);
+    bool clipSafe(const Quad& quad) const;
+    // Points drawing at the kept frame's texture, made or remade at the window's pixel size;
+    // false when there is none to keep.
+    bool drawIntoKept();
+    // Shows the kept frame in the window: the bars filled, the picture copied unblended.
+    void showKept(const Color4B& background);
     void send(const Quad& quad);
     bool onScreen(const SDL_FRect& box) const;
     SDL_FRect clipped(const SDL_FRect& box) const;
@@ -115,6 +128,9 @@ private:
     // The quads the last frame showed, and what it was drawn on, while the target keeps it.
     std::vector<Quad> shown_, showing_;
     bool shownKept_ = false;
+    // The window's frame, kept between frames; null headless, and where it cannot be made.
+    SDL_Texture* kept_ = nullptr;
+    bool keptRefused_ = false;
     Color4B shownBackground_;
     SDL_FRect shownScreen_ = {};
     unsigned drawCalls_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -116,6 +117,16 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* pixels)
       pixels_(pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : nullptr) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Renderer::~Renderer() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
+
+void Renderer::forgetKeptTexture() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    shownKept_ = false;
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec2 corners[4],
@@ -309,15 +320,16 @@ Color4B Renderer::takeBackground() {
     return Color4B(c.r, c.g, c.b, c.a);
 }
 
-bool Renderer::clipSafe(const Quad& quad) {
+bool Renderer::clipSafe(const Quad& quad) const {
+    // A GL clip only drops fragments; the software renderer clips some quads before it draws them.
+    if (!software_) return true;
     if (quad.texture) return quad.copied;
     // Filled as a rectangle by SDL, or blended into the pixels here.
     return quad.fillsBox && (quad.opaque || whole(quad.box));
 }
 
 bool Renderer::changedArea(const Color4B& background, SDL_Rect& area) const {
-    if (!shownKept_ || !shortcuts_ || !pixels_ || !software_ || !(background == shownBackground_) ||
-        !sameBox(screen_, shownScreen_))
+    if (!shownKept_ || !shortcuts_ || !(background == shownBackground_) || !sameBox(screen_, shownScreen_))
         return false;
     const auto same = [](const Quad& a, const Quad& b) {
         return a.texture == b.texture && a.serial == b.serial && a.indices == b.indices &&
@@ -382,6 +394,7 @@ void Renderer::finish() {
         if (painted.w * painted.h >= kSmallestCover * screen_.w * screen_.h) covers_.push_back(painted);
     }
     const Color4B background = takeBackground();
+    const bool intoKept = drawIntoKept();
     showing_.clear();
     std::copy_if(quads_.begin(), quads_.end(), std::back_inserter(showing_),
                  [](const Quad& quad) { return !quad.hidden; });
@@ -398,10 +411,51 @@ void Renderer::finish() {
         if (partly && !SDL_HasIntersection(&pixels, &area)) continue;
         send(quad);
     }
+    if (intoKept) showKept(background);
     shown_.swap(showing_);
-    shownKept_ = shortcuts_ && pixels_ && software_;
+    shownKept_ = shortcuts_ && ((pixels_ && software_) || intoKept);
     shownBackground_ = background;
     shownScreen_ = screen_;
+}
+
+bool Renderer::drawIntoKept() {
+    if (software_ || !shortcuts_ || keptRefused_) return false;
+    int wide = 0, high = 0, keptWide = 0, keptHigh = 0;
+    SDL_GetRendererOutputSize(sdl_, &wide, &high);
+    if (wide <= 0 || high <= 0) return false;
+    if (kept_ && (SDL_QueryTexture(kept_, nullptr, nullptr, &keptWide, &keptHigh) != 0 || keptWide != wide ||
+                  keptHigh != high))
+        forgetKeptTexture();
+    if (!kept_) {
+        shownKept_ = false;
+        kept_ = SDL_RenderTargetSupported(sdl_)
+                    ? SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wide, high)
+                    : nullptr;
+        if (kept_) {
+            SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        }
+    }
+    if (kept_ && SDL_SetRenderTarget(sdl_, kept_) == 0) return true;
+    ENG_LOG_INFO("window frames drawn whole: no texture to keep the last one in (%s)", SDL_GetError());
+    forgetKeptTexture();
+    keptRefused_ = true;
+    return false;
+}
+
+void Renderer::showKept(const Color4B& background) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    int wide = 0, high = 0;
+    SDL_GetRendererOutputSize(sdl_, &wide, &high);
+    const SDL_Rect picture{int(screen_.x), int(screen_.y), int(SDL_ceilf(screen_.w)),
+                           int(SDL_ceilf(screen_.h))};
+    if (picture.x > 0 || picture.y > 0 || picture.w < wide || picture.h < high) {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(sdl_);
+    }
+    SDL_RenderCopy(sdl_, kept_, &picture, &picture);
 }
 
 void Renderer::send(const Quad& quad) {

@@ -136,6 +136,10 @@ WindowBackend::~WindowBackend() {
 }
 
 bool WindowBackend::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        getRenderer().forgetKeptTexture();
+        return true;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         // The minimum is only a hint to the window manager; not every one keeps to it.
         const int width = event.window.data1, height = event.window.data2;
