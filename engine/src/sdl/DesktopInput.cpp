@@ -29,6 +29,13 @@ std::optional<PadButton> spotOf(ControlAction action) {
     return std::nullopt;
 }
 
+// The bound jump presses the focus and the bound pause pauses, whichever key or button it is.
+std::optional<NavCommand> navCommandOfAction(std::optional<ControlAction> action) {
+    if (action == ControlAction::Jump) return NavCommand::Press;
+    if (action == ControlAction::Pause) return NavCommand::Pause;
+    return std::nullopt;
+}
+
 // What a key tells a screen's focus. The arrows and WASD always move it, Return, Space and Z
 // always press, Esc, Backspace and the phone's back key always go back; besides those, the jump
 // keys press and the pause keys pause, whatever the player bound them to.
@@ -58,10 +65,7 @@ std::optional<NavCommand> navCommandOfKey(SDL_Keycode key) {
         default:
             break;
     }
-    const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfKey(key);
-    if (action == ControlAction::Jump) return NavCommand::Press;
-    if (action == ControlAction::Pause) return NavCommand::Pause;
-    return std::nullopt;
+    return navCommandOfAction(ControlBindings::getInstance().actionOfKey(key));
 }
 
 // The same for a gamepad button: the d-pad moves, A presses, B and Back go back; the jump and
@@ -84,10 +88,7 @@ std::optional<NavCommand> navCommandOfButton(int button) {
         default:
             break;
     }
-    const std::optional<ControlAction> action = ControlBindings::getInstance().actionOfButton(button);
-    if (action == ControlAction::Jump) return NavCommand::Press;
-    if (action == ControlAction::Pause) return NavCommand::Pause;
-    return std::nullopt;
+    return navCommandOfAction(ControlBindings::getInstance().actionOfButton(button));
 }
 
 // Gamepad controls with a touch source of their own: every button, then the stick's three
