@@ -296,11 +296,13 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
     std::vector<uint32_t> ring(32 * 32, 0x80FFFFFF);
     for (int i = 0; i < 32 * 32; i += 3) ring[size_t(i)] = B;
     Texture* blue = HeadlessCanvas::makeTexture("test/ring-32", 32, 32, ring);
-    // A picture scaled under the one that moves, a translucent layer over both.
+    // A picture scaled under the one that moves, a translucent layer over both; perhaps one
+    // unscaled at a fraction of a pixel, which the software renderer copies cut to whole pixels.
     struct Scene {
         Vec2 moving;
         Color4B layer;
         bool scaledShown;
+        Vec2 fractional = Vec2(0, 0);
     };
     struct Case {
         const char* what;
@@ -325,6 +327,12 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
         {"the scaled picture gone",
          {Vec2(300, 200), Color4B(0, 0, 0, 0), true},
          {Vec2(300, 200), Color4B(0, 0, 0, 0), false}},
+        {"moved over a picture at a fraction of a pixel",
+         {Vec2(500, 300), Color4B(0, 0, 0, 0), false, Vec2(520.4f, 310.6f)},
+         {Vec2(505, 302), Color4B(0, 0, 0, 0), false, Vec2(520.4f, 310.6f)}},
+        {"moved over one hanging off the top at a fraction",
+         {Vec2(600, 460), Color4B(0, 0, 0, 0), false, Vec2(620.6f, 478.3f)},
+         {Vec2(604, 462), Color4B(0, 0, 0, 0), false, Vec2(620.6f, 478.3f)}},
     };
     const auto build = [&](const Scene& scene) {
         Node* root = Node::create();
@@ -333,6 +341,11 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
             scaled->setPosition(310.5f, 210);
             scaled->setNodeScale(3.3f);
             root->addChild(scaled);
+        }
+        if (scene.fractional.x > 0) {
+            Sprite* still = Sprite::createWithTexture(blue);
+            still->setPosition(scene.fractional.x, scene.fractional.y);
+            root->addChild(still);
         }
         Sprite* moving = Sprite::createWithTexture(red);
         moving->setPosition(scene.moving.x, scene.moving.y);

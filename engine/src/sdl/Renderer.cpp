@@ -171,8 +171,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     Quad& kept = quads_.back();
     kept.serial = texture.getSerial();
     kept.linear = texture.isAntiAliased() && !exact;
-    kept.copied = exact && kept.vertices[0].tex_coord.x < kept.vertices[1].tex_coord.x &&
-                  kept.vertices[3].tex_coord.y < kept.vertices[0].tex_coord.y;
+    kept.copied = copiedOneToOne(kept, texture);
     if (shortcuts_ && !software_ && exact && !quad.opaque &&
         sourcePixels.size.width * sourcePixels.size.height >= kSmallestSplit)
         keepVisibleParts(texture, sourcePixels);
@@ -218,6 +217,19 @@ bool Renderer::texelForTexel(const Quad& quad, const Rect& sourcePixels) const {
            box.x == SDL_floorf(box.x) && box.y == SDL_floorf(box.y) &&
            sourcePixels.origin.x == SDL_floorf(sourcePixels.origin.x) &&
            sourcePixels.origin.y == SDL_floorf(sourcePixels.origin.y);
+}
+
+bool Renderer::copiedOneToOne(const Quad& quad, const Texture& texture) {
+    if (!quad.upright) return false;
+    // As SDL reads the quad: the region from its upper-left and lower-right corners' texture
+    // points, the target rectangle from their positions, every figure cut toward zero.
+    const SDL_Vertex &upperLeft = quad.vertices[3], &lowerRight = quad.vertices[1];
+    const float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
+    const int left = int(upperLeft.tex_coord.x * w), top = int(upperLeft.tex_coord.y * h);
+    const int wide = int(lowerRight.tex_coord.x * w - float(left));
+    const int high = int(lowerRight.tex_coord.y * h - float(top));
+    return wide > 0 && high > 0 && wide == int(lowerRight.position.x - upperLeft.position.x) &&
+           high == int(lowerRight.position.y - upperLeft.position.y);
 }
 
 void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
