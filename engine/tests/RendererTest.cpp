@@ -110,6 +110,31 @@ TEST_F(RendererTest, FilteringFollowsTheTexture) {
     EXPECT_LT(canvas.pixelAt(395, 240).r, 215);
 }
 
+// Regions of a sheet 208 texels wide, each column its own colour, copied texel for texel at
+// every column, either way round: SDL must read each region's own columns, not the one before
+// (53 / 208 * 208 is a hair under 53 in floats).
+TEST_F(RendererTest, ARegionShowsItsOwnTexels) {
+    constexpr int kWide = 208, kTile = 24;
+    std::vector<uint32_t> columns;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kWide; ++x) columns.push_back(0xFF000000u | uint32_t(x) << 16 | uint32_t(y) << 8);
+    Texture* sheet = HeadlessCanvas::makeTexture("test/columns", kWide, 2, columns);
+    for (int left = 0; left + kTile <= kWide; ++left) {
+        for (const float mirror : {1.0f, -1.0f}) {
+            Node* root = Node::create();
+            Sprite* tile = Sprite::createWithTexture(sheet, Rect(float(left), 0, kTile, 2));
+            tile->setPosition(412, 241);
+            tile->setScaleX(mirror);
+            root->addChild(tile);
+            canvas.draw(root);
+            const int first = mirror > 0 ? left : left + kTile - 1,
+                      last = mirror > 0 ? left + kTile - 1 : left;
+            EXPECT_EQ(canvas.pixelAt(400, 240).r, first) << "left " << left << ", mirrored " << (mirror < 0);
+            EXPECT_EQ(canvas.pixelAt(423, 240).r, last) << "left " << left << ", mirrored " << (mirror < 0);
+        }
+    }
+}
+
 // A 32 x 32 picture, opaque but for one clear pixel at (28, 3): a region counts as opaque
 // when neither it nor the ring of texels around it (which linear filtering reads) has one.
 TEST_F(RendererTest, OpaqueRegionsAreThoseWithoutAClearPixelNearby) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -61,6 +62,20 @@ bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
     if (turned) return false;
     std::copy(upright, upright + 4, vertices);
     return true;
+}
+
+// SDL's software renderer reads an upright quad's region back from the texture coordinates of
+// its upper-left and lower-right corners, each as coordinate * size cut toward zero: one a hair
+// short of its whole texel edge reads the texel before, and SDL then scales a region a texel
+// off. Each is moved to the nearest float that reads back as its edge: the first at or above
+// it, the second at or beyond it on the side away from the first.
+void readBackWhole(float& first, float& second, float size) {
+    const float from = SDL_roundf(first * size), to = SDL_roundf(second * size);
+    const auto past = [size](float& point, float edge, float away) {
+        while ((point * size - edge) * away < 0) point = std::nextafter(point, away > 0 ? 2.0f : -1.0f);
+    };
+    past(first, from, 1);
+    past(second, to, to > from ? 1 : -1);
 }
 
 bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
@@ -169,6 +184,18 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     if (!keep(quad)) return;
     const bool exact = texelForTexel(quad, sourcePixels);
     Quad& kept = quads_.back();
+    const bool wholeTexels = left == SDL_floorf(left) && right == SDL_floorf(right) &&
+                             top == SDL_floorf(top) && bottom == SDL_floorf(bottom);
+    if (kept.upright && wholeTexels) {
+        // Corner 3 is the upper-left, 1 the lower-right; 0 shares a column with 3, 2 with 1.
+        SDL_Vertex* v = kept.vertices;
+        readBackWhole(v[3].tex_coord.x, v[1].tex_coord.x, w);
+        readBackWhole(v[3].tex_coord.y, v[1].tex_coord.y, h);
+        v[0].tex_coord.x = v[3].tex_coord.x;
+        v[2].tex_coord.x = v[1].tex_coord.x;
+        v[2].tex_coord.y = v[3].tex_coord.y;
+        v[0].tex_coord.y = v[1].tex_coord.y;
+    }
     kept.serial = texture.getSerial();
     kept.linear = texture.isAntiAliased() && !exact;
     kept.copied = copiedOneToOne(kept, texture);
