@@ -1,6 +1,7 @@
 #!/bin/bash
-# Gullible beside two Debian games, round by round under a private Xvfb with Mesa's software
-# OpenGL, each in an 800 x 480 window without sound: per program the time from exec to the
+# Gullible beside two Debian games, round by round under a private Xvfb (no direct rendering:
+# Gullible draws in software there, the peers in Mesa's software OpenGL; "title-opengl" is
+# Gullible's title made to use OpenGL too), each in an 800 x 480 window without sound: per program the time from exec to the
 # first present, CPU per frame (every thread), frame rate and resident memory, min / median,
 # and Gullible's ratios to each peer. Not part of ./test.sh.
 #
@@ -46,10 +47,11 @@ mkdir -p "$work/home" "$work/store"
 printf 'store FIRST_LAUNCH false\n' >"$work/seed.txt"
 "$gullible" --headless --store "$work/store" --script "$work/seed.txt" >/dev/null 2>&1
 
-programs=(title 1-1 4-3 2-5 caveexpress supertux)
+programs=(title 1-1 4-3 2-5 title-opengl caveexpress supertux)
 command_of() {
     case "$1" in
         title) echo "$gullible --store $work/store" ;;
+        title-opengl) echo "env SDL_RENDER_DRIVER=opengl $gullible --store $work/store" ;;
         caveexpress) echo "/usr/games/caveexpress -set width 800 -set height 480 -set fullscreen false" ;;
         supertux) echo "/usr/games/supertux2 --window --geometry 800x480" ;;
         *) echo "$gullible --store $work/store --stage $1" ;;

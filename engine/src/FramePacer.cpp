@@ -1,5 +1,6 @@
 #include "engine/FramePacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Director.h"
@@ -15,6 +16,11 @@ int FramePacer::stepsFor(double elapsedSeconds) {
     }
     owed_ -= steps * Director::kStep;
     return int(steps);
+}
+
+double FramePacer::secondsUntilStep(double elapsedSeconds) const {
+    const double owed = owed_ + (elapsedSeconds > 0 && std::isfinite(elapsedSeconds) ? elapsedSeconds : 0);
+    return std::max(0.0, Director::kStep - owed);
 }
 
 }  // namespace eng

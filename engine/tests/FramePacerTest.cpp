@@ -52,6 +52,32 @@ TEST(FramePacer, StallRunsAtMostFourStepsAndDropsTheRest) {
     for (double odd : {-1.0, 0.0, std::nan("")}) EXPECT_EQ(pacer.stepsFor(odd), 0) << odd;
 }
 
+// Without vsync the loop sleeps whole milliseconds (down, and the system wakes it a little
+// late) until the next step: every frame then runs exactly one step, at 60 a second, whatever
+// the frame's own work took.
+TEST(FramePacer, SleepingUntilTheNextStepGivesOneStepAFrame) {
+    struct Case {
+        double workSeconds, lateWakeSeconds;
+    };
+    for (const Case& c : {Case{0.0002, 0}, Case{0.001, 0.0003}, Case{0.009, 0.0009}, Case{0.0166, 0.0001}}) {
+        FramePacer pacer;
+        double sinceLastFrame = 0, clock = 0;
+        int steps = 0, frames = 0;
+        while (clock < 10) {
+            const int now = pacer.stepsFor(sinceLastFrame);
+            EXPECT_EQ(now, frames == 0 ? 0 : 1) << c.workSeconds << " frame " << frames;
+            steps += now;
+            ++frames;
+            sinceLastFrame = c.workSeconds;
+            const double wait = std::floor(pacer.secondsUntilStep(sinceLastFrame) * 1000) / 1000;
+            if (wait > 0) sinceLastFrame += wait + c.lateWakeSeconds;
+            clock += sinceLastFrame;
+        }
+        EXPECT_NEAR(steps, 600, 2) << c.workSeconds;
+        EXPECT_NEAR(frames, 600, 2) << c.workSeconds;
+    }
+}
+
 TEST(FramePacer, ResetForgetsTimeOwed) {
     FramePacer pacer;
     EXPECT_EQ(pacer.stepsFor(0.8 / 60), 0);

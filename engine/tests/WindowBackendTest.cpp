@@ -236,7 +236,7 @@ public:
         const std::string fd = std::to_string(fds[1]);
         // -noreset: by default the server resets whenever its last client leaves, and a
         // connection tried during the reset (SDL probes the display, then opens it) is refused.
-        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
                               "1280x800x24", "-nolisten",  "tcp",      "-noreset", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -245,11 +245,14 @@ public:
         if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
-        char number[16] = {};
-        if (pid_ && read(fds[0], number, sizeof number - 1) > 0)
-            display_ = std::string(":") + std::strtok(number, "\n");
+        // The number and its newline come in two writes, and the server gives up if the second
+        // finds the pipe closed: read up to the newline.
+        std::string number;
+        char c = 0;
+        while (pid_ && number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
         close(fds[0]);
-        // Servers started side by side (tests in parallel) may name a display before taking it.
+        // The server names its display a moment before it takes connections.
         for (int tries = 0; !display_.empty() && !isReachable(); ++tries) {
             if (tries == 60) display_.clear();
             usleep(50000);
@@ -305,26 +308,30 @@ TEST(WindowBackendOnX11, FullscreenWithoutAWindowManagerIsRefused) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-// Mesa's GL driver keeps memory it never frees, which the leak checker would blame on us.
-
-// In OpenGL the last frame is kept in a texture of the window's size: once the window has grown
-// (bars now beside the picture), the frame drawn with the shortcuts is the one drawn plainly.
-TEST(WindowBackendOnX11, KeptFrameFollowsTheWindowSize) {
+// The last frame is kept in a texture of the window's size: once the window has grown (bars now
+// beside the picture), the frame drawn with the shortcuts is the one drawn plainly. The window
+// draws with the renderer SDL's hint names, or with the one it picks itself when none is named.
+void checkKeptFrameFollowsTheWindowSize(const char* namedRenderer, const std::string& expectedRenderer) {
     BareXServer server;
     if (server.display().empty()) GTEST_SKIP() << "no Xvfb";
     TemporaryHome home;
     UserDefault::getInstance().setDirectory(home.path() + "/store");
     setenv("DISPLAY", server.display().c_str(), 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    if (namedRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, namedRenderer);
     {
         WindowBackend window("test");
         ASSERT_TRUE(window.isReady()) << SDL_GetError();
         Renderer& renderer = window.getRenderer();
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer.sdl(), &info) != 0 || std::string(info.name) != "opengl")
-            GTEST_SKIP() << "no OpenGL on the X server";
+        ASSERT_EQ(SDL_GetRendererInfo(renderer.sdl(), &info), 0);
+        if (namedRenderer && std::string(info.name) != expectedRenderer)
+            GTEST_SKIP() << "no " << expectedRenderer << " on the X server";
+        EXPECT_EQ(std::string(info.name), expectedRenderer);
+        // SDL's software renderer says it waits for vsync, and never does.
+        if (expectedRenderer == "software") {
+            EXPECT_FALSE(window.waitsForVsync());
+        }
         Scene* scene = Scene::create();
         Sprite* block = Sprite::createWithTexture(
             HeadlessCanvas::makeTexture("test/red", 16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF0000)));
@@ -359,13 +366,32 @@ TEST(WindowBackendOnX11, KeptFrameFollowsTheWindowSize) {
         const std::vector<uint32_t> plain = frame(false);
         ASSERT_EQ(quick.size(), size_t(1000 * 480));
         EXPECT_TRUE(quick == plain);
+        // The red block is where it was moved to, and nowhere else.
+        EXPECT_EQ(quick[240 * 1000 + 400] & 0xFFFFFF, 0xFF0000u);
+        EXPECT_NE(quick[240 * 1000 + 500] & 0xFFFFFF, 0xFF0000u);
         Director::getInstance().end();
         AutoreleasePool::getInstance().drain();
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Mesa's GL driver keeps memory it never frees, which the leak checker would blame on us.
+TEST(WindowBackendOnX11, KeptFrameFollowsTheWindowSizeInOpenGL) {
+    checkKeptFrameFollowsTheWindowSize("opengl", "opengl");
 }
 #endif
+
+// Xvfb offers no direct rendering, so the window draws in software there, unsynced: the loop
+// must pace itself.
+TEST(WindowBackendOnX11, WithoutDirectRenderingTheWindowDrawsInSoftware) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler systemLibrariesKeepTheirs;
+#endif
+    checkKeptFrameFollowsTheWindowSize(nullptr, "software");
+}
 
 #endif
 

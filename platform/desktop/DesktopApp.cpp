@@ -27,13 +27,18 @@ DesktopApp::~DesktopApp() {
 
 int DesktopApp::run() {
     if (!start()) return 2;
+    const bool vsync = window_->waitsForVsync();
     for (;;) {
         const Frame frame = runFrame();
         if (frame == Frame::Ended) break;
-        // Nothing to do until the game comes back; without vsync, wait instead of drawing the
-        // same frame again at once.
+        // Nothing to do until the game comes back.
         if (frame == Frame::Stopped) SDL_WaitEventTimeout(nullptr, 100);
-        if (frame == Frame::Redrawn) SDL_Delay(1);
+        // Without vsync nothing holds the loop to the display: it sleeps until the next step
+        // is due instead of drawing the same frame again and again.
+        else if (!vsync)
+            waitForNextStep();
+        else if (frame == Frame::Redrawn)
+            SDL_Delay(1);
     }
     finish();
     return 0;
@@ -110,6 +115,14 @@ void DesktopApp::openSound() {
     if (profile_) profile_->soundOpened(ms);
     // The game does not owe the time it waited for the device.
     restartClock();
+}
+
+void DesktopApp::waitForNextStep() {
+    const double elapsed =
+        double(SDL_GetPerformanceCounter() - lastTick_) / double(SDL_GetPerformanceFrequency());
+    // Whole milliseconds down: the pacer counts a step that is this close as due.
+    const auto ms = Uint32(pacer_.secondsUntilStep(elapsed) * 1000);
+    if (ms > 0) SDL_Delay(ms);
 }
 
 void DesktopApp::restartClock() {

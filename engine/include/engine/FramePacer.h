@@ -15,6 +15,9 @@ public:
 
     // Adds the real seconds since the last call and returns how many steps to run now.
     int stepsFor(double elapsedSeconds);
+    // How long after elapsedSeconds more a step falls due (0: now); without vsync the loop
+    // sleeps that long rather than draw frames with nothing new in them.
+    double secondsUntilStep(double elapsedSeconds) const;
     // Forgets the time owed (the loop starts again after a stop).
     void reset() { owed_ = 0; }
 

@@ -9,7 +9,8 @@ union SDL_Event;
 
 namespace eng {
 
-// A resizable window with a vsynced renderer. The 800 x 480 design is letterboxed into it:
+// A resizable window with a vsynced renderer (in software, unsynced, where the display has no
+// direct rendering). The 800 x 480 design is letterboxed into it:
 // scaled by one factor and centred, with black bars on the sides left over. The window opens
 // at the size and in the fullscreen state kept by WindowSettings, never smaller than its
 // minimum, and keeps its windowed size there as it changes.
@@ -27,6 +28,8 @@ public:
     // The window's icon from an image resource; a missing one is logged and the system's stays.
     void setIcon(const std::string& imageName);
     void present() override;
+    // False where presenting does not wait for the display: the loop then paces itself.
+    bool waitsForVsync() const;
     SDL_Window* getWindow() const { return window_; }
 
     // The user's pictures folder: XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures.

@@ -77,6 +77,40 @@ bool canGoFullscreen(SDL_Window* window) {
 #endif
 }
 
+// Where the X server offers no direct rendering (no DRI3, no DRI2, no NVIDIA GLX), OpenGL is
+// rasterised by the CPU all the same, through a driver whose context and shader compiler cost
+// more time and memory before the first frame than the whole game; SDL's own software
+// renderer draws the same picture far cheaper there. Elsewhere the GPU is assumed.
+bool displayRendersDirectly(SDL_Window* window) {
+#ifdef GULLIBLE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(display, extension, &opcode, &event, &error)) return true;
+    }
+    return false;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+// A renderer the user named through SDL's own setting wins over our choice.
+bool softwareWanted(SDL_Window* window) {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && *named) return SDL_strcasecmp(named, "software") == 0;
+    return !displayRendersDirectly(window);
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    // SDL would otherwise put the window's own pixels in an OpenGL texture on X11.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool makeDirectories(const std::string& path) {
     for (size_t slash = 1; slash <= path.size(); ++slash) {
         if (slash != path.size() && path[slash] != '/') continue;
@@ -113,10 +147,15 @@ WindowBackend::WindowBackend(const std::string& title) {
     if (settings.isFullscreen() && !switchFullscreen(true)) settings.setFullscreen(false);
     SDL_ShowWindow(window_);
     SDL_SetWindowMinimumSize(window_, WindowSettings::kMinimumWidth, WindowSettings::kMinimumHeight);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) {
-        ENG_LOG_WARN("no accelerated renderer (%s); drawing in software", SDL_GetError());
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (softwareWanted(window_)) {
+        ENG_LOG_INFO("the display renders nothing directly; drawing in software");
+        sdlRenderer_ = createSoftwareRenderer(window_);
+    } else {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) {
+            ENG_LOG_WARN("no accelerated renderer (%s); drawing in software", SDL_GetError());
+            sdlRenderer_ = createSoftwareRenderer(window_);
+        }
     }
     if (!sdlRenderer_) {
         ENG_LOG_ERROR("no renderer: %s", SDL_GetError());
@@ -195,6 +234,13 @@ void WindowBackend::setIcon(const std::string& imageName) {
     }
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
+}
+
+bool WindowBackend::waitsForVsync() const {
+    SDL_RendererInfo info;
+    // SDL's software renderer reports vsync and never waits for it.
+    return sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void WindowBackend::present() {
