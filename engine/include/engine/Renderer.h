@@ -93,10 +93,6 @@ private:
     void keepVisibleParts(const Texture& texture, const Rect& sourcePixels);
     // Whether a kept quad lands texel for texel on the target's pixels.
     bool texelForTexel(const Quad& quad, const Rect& sourcePixels) const;
-    // Whether SDL's software renderer copies a kept quad's texels one to one, unmirrored: it
-    // cuts an upright quad's corners down to whole pixels, so one at a fraction of a pixel
-    // whose cut size is its region's is copied as plainly as one on whole pixels.
-    static bool copiedOneToOne(const Quad& quad, const Texture& texture);
     SDL_FPoint toTarget(const Vec2& design) const;
     // Blends a translucent solid quad straight into pixels_; false when it is not a whole-pixel
     // rectangle there, and SDL must draw it.

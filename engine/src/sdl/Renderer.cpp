@@ -69,13 +69,16 @@ bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
 // short of its whole texel edge reads the texel before, and SDL then scales a region a texel
 // off. Each is moved to the nearest float that reads back as its edge: the first at or above
 // it, the second at or beyond it on the side away from the first.
-void readBackWhole(float& first, float& second, float size) {
-    const float from = SDL_roundf(first * size), to = SDL_roundf(second * size);
+void readBackWhole(float& first, float& second, float firstEdge, float secondEdge, float size) {
     const auto past = [size](float& point, float edge, float away) {
         while ((point * size - edge) * away < 0) point = std::nextafter(point, away > 0 ? 2.0f : -1.0f);
     };
-    past(first, from, 1);
-    past(second, to, to > from ? 1 : -1);
+    past(first, firstEdge, 1);
+    past(second, secondEdge, secondEdge > firstEdge ? 1 : -1);
+}
+
+bool wholeTexel(float edge) {
+    return float(int(edge)) == edge;
 }
 
 bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
@@ -184,21 +187,27 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     if (!keep(quad)) return;
     const bool exact = texelForTexel(quad, sourcePixels);
     Quad& kept = quads_.back();
-    const bool wholeTexels = left == SDL_floorf(left) && right == SDL_floorf(right) &&
-                             top == SDL_floorf(top) && bottom == SDL_floorf(bottom);
-    if (kept.upright && wholeTexels) {
+    if (software_ && kept.upright && wholeTexel(left) && wholeTexel(right) && wholeTexel(top) &&
+        wholeTexel(bottom)) {
         // Corner 3 is the upper-left, 1 the lower-right; 0 shares a column with 3, 2 with 1.
         SDL_Vertex* v = kept.vertices;
-        readBackWhole(v[3].tex_coord.x, v[1].tex_coord.x, w);
-        readBackWhole(v[3].tex_coord.y, v[1].tex_coord.y, h);
+        const bool mirroredX = v[3].tex_coord.x > v[1].tex_coord.x;
+        const bool mirroredY = v[3].tex_coord.y > v[1].tex_coord.y;
+        readBackWhole(v[3].tex_coord.x, v[1].tex_coord.x, mirroredX ? right : left, mirroredX ? left : right,
+                      w);
+        readBackWhole(v[3].tex_coord.y, v[1].tex_coord.y, mirroredY ? bottom : top, mirroredY ? top : bottom,
+                      h);
         v[0].tex_coord.x = v[3].tex_coord.x;
         v[2].tex_coord.x = v[1].tex_coord.x;
         v[2].tex_coord.y = v[3].tex_coord.y;
         v[0].tex_coord.y = v[1].tex_coord.y;
+        // SDL cuts the corners' positions down to whole pixels too: a region copied at a fraction
+        // of a pixel is copied one to one when the cut size is the region's.
+        kept.copied = !mirroredX && !mirroredY && int(kept.box.w) == int(right - left) &&
+                      int(kept.box.h) == int(bottom - top);
     }
     kept.serial = texture.getSerial();
     kept.linear = texture.isAntiAliased() && !exact;
-    kept.copied = copiedOneToOne(kept, texture);
     if (shortcuts_ && !software_ && exact && !quad.opaque &&
         sourcePixels.size.width * sourcePixels.size.height >= kSmallestSplit)
         keepVisibleParts(texture, sourcePixels);
@@ -244,19 +253,6 @@ bool Renderer::texelForTexel(const Quad& quad, const Rect& sourcePixels) const {
            box.x == SDL_floorf(box.x) && box.y == SDL_floorf(box.y) &&
            sourcePixels.origin.x == SDL_floorf(sourcePixels.origin.x) &&
            sourcePixels.origin.y == SDL_floorf(sourcePixels.origin.y);
-}
-
-bool Renderer::copiedOneToOne(const Quad& quad, const Texture& texture) {
-    if (!quad.upright) return false;
-    // As SDL reads the quad: the region from its upper-left and lower-right corners' texture
-    // points, the target rectangle from their positions, every figure cut toward zero.
-    const SDL_Vertex &upperLeft = quad.vertices[3], &lowerRight = quad.vertices[1];
-    const float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
-    const int left = int(upperLeft.tex_coord.x * w), top = int(upperLeft.tex_coord.y * h);
-    const int wide = int(lowerRight.tex_coord.x * w - float(left));
-    const int high = int(lowerRight.tex_coord.y * h - float(top));
-    return wide > 0 && high > 0 && wide == int(lowerRight.position.x - upperLeft.position.x) &&
-           high == int(lowerRight.position.y - upperLeft.position.y);
 }
 
 void Renderer::fillRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
