@@ -51,15 +51,23 @@ std::string picturesFromUserDirs(const std::string& file) {
     return "";
 }
 
+#ifdef GULLIBLE_HAVE_X11
+// The X connection under the window; null when it is not on X11.
+Display* x11DisplayOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+#endif
+
 // Fullscreen on X11 is a request to the window manager; with none running SDL still takes the
 // screen's size for the window's while the window stays as it was, so the picture would be
 // drawn zoomed and cut. Elsewhere the system grants it.
 bool canGoFullscreen(SDL_Window* window) {
 #ifdef GULLIBLE_HAVE_X11
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
+    Display* display = x11DisplayOf(window);
+    if (!display) return true;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) return false;
     Atom type = None;
@@ -83,10 +91,8 @@ bool canGoFullscreen(SDL_Window* window) {
 // renderer draws the same picture far cheaper there. Elsewhere the GPU is assumed.
 bool displayRendersDirectly(SDL_Window* window) {
 #ifdef GULLIBLE_HAVE_X11
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
+    Display* display = x11DisplayOf(window);
+    if (!display) return true;
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int opcode = 0, event = 0, error = 0;
         if (XQueryExtension(display, extension, &opcode, &event, &error)) return true;
