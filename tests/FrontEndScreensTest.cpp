@@ -196,7 +196,7 @@ TEST_F(FrontEndScreensTest, TheAboutScreensFocusFrameClearsEveryLabel) {
         AboutLayer* layer = AboutLayer::create();
         ASSERT_NE(layer, nullptr);
         std::vector<std::pair<std::string, eng::Rect>> labels;
-        std::vector<eng::Node*> focusable;
+        std::vector<std::pair<eng::FocusGroup*, eng::Node*>> focusable;
         std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
             if (!node->isVisible()) return;
             const eng::Size& size = node->getContentSize();
@@ -208,14 +208,14 @@ TEST_F(FrontEndScreensTest, TheAboutScreensFocusFrameClearsEveryLabel) {
             else if (sprite && sprite->getImageName().rfind("About_lbl_", 0) == 0)
                 labels.emplace_back(sprite->getImageName(), onScreen);
             if (auto* group = dynamic_cast<eng::FocusGroup*>(node))
-                for (eng::Node* item : group->getItems()) focusable.push_back(item);
+                for (eng::Node* item : group->getItems()) focusable.emplace_back(group, item);
             for (eng::Node* child : node->getChildren()) collect(child);
         };
         collect(layer);
         ASSERT_EQ(focusable.size(), 2u) << language << ": back and credits";
         ASSERT_GE(labels.size(), 4u) << language;
-        for (eng::Node* item : focusable) {
-            const eng::Rect frame = eng::FocusGroup::frameRect(item);
+        for (const auto& [group, item] : focusable) {
+            const eng::Rect frame = group->frameRect(item);
             for (const auto& [name, rect] : labels)
                 EXPECT_FALSE(frame.intersectsRect(rect))
                     << language << ": the frame at " << frame.getMinX() << "," << frame.getMinY() << " "

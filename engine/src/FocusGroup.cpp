@@ -1,5 +1,6 @@
 #include "engine/FocusGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Director.h"
@@ -17,7 +18,15 @@ constexpr float kFrameGap = 4;
 constexpr float kOutline = 2;
 constexpr float kBand = 4;
 constexpr float kGlow = 5;
-constexpr float kFrameReach = kFrameGap + kBand + 2 * kOutline + kGlow;
+constexpr float kInnerReach = kFrameGap + kBand + 2 * kOutline;
+constexpr float kFrameReach = kInnerReach + kGlow;
+// Where another item or the screen's edge comes closer, the frame keeps this much clear of
+// them: it loses its glow, then its gap shrinks to 1 and its band to 2, all in whole points
+// (the drawing's shortcuts keep edges on whole pixels).
+constexpr float kClearance = 1;
+constexpr float kLeastGap = 1;
+constexpr float kLeastBand = 2;
+constexpr float kLeastReach = kLeastGap + kLeastBand + 2 * kOutline;
 const Color4B kOutlineColour(58, 36, 22, 255);
 const Color4B kBandColour(255, 206, 48, 255);
 // The glow breathes once every kGlowPeriod steps.
@@ -243,10 +252,28 @@ void FocusGroup::onExit() {
     Node::onExit();
 }
 
-Rect FocusGroup::frameRect(const Node* item) {
+float FocusGroup::reachAround(const Node* item) const {
     const Rect r = screenRect(item);
-    return Rect(r.getMinX() - kFrameReach, r.getMinY() - kFrameReach, r.size.width + 2 * kFrameReach,
-                r.size.height + 2 * kFrameReach);
+    const Size& screen = Director::getInstance().getWinSize();
+    float reach =
+        std::min({kFrameReach, r.getMinX() - kClearance, r.getMinY() - kClearance,
+                  screen.width - r.getMaxX() - kClearance, screen.height - r.getMaxY() - kClearance});
+    for (const Item& other : items_) {
+        if (other.node == item || !canFocus(other.node)) continue;
+        const Rect o = screenRect(other.node);
+        const float dx = std::max(o.getMinX() - r.getMaxX(), r.getMinX() - o.getMaxX());
+        const float dy = std::max(o.getMinY() - r.getMaxY(), r.getMinY() - o.getMaxY());
+        // The frame grown around r meets o only once it has crossed both gaps.
+        reach = std::min(reach, std::max(dx, dy) - kClearance);
+    }
+    return std::max(std::floor(reach), kLeastReach);
+}
+
+Rect FocusGroup::frameRect(const Node* item) const {
+    const Rect r = screenRect(item);
+    const float reach = reachAround(item);
+    return Rect(r.getMinX() - reach, r.getMinY() - reach, r.size.width + 2 * reach,
+                r.size.height + 2 * reach);
 }
 
 std::vector<Node*> FocusGroup::getItems() const {
@@ -261,11 +288,18 @@ void FocusGroup::draw(Renderer& renderer, const AffineTransform&) {
     const double phase =
         std::fmod(double(Director::getInstance().getFrameCount()), kGlowPeriod) / kGlowPeriod;
     const auto glowAlpha = uint8_t(70 + 60 * (0.5 + 0.5 * std::cos(phase * 2 * 3.14159265358979)));
-    fillBand(renderer, r, kFrameGap + kBand + 2 * kOutline, kGlow,
-             Color4B(kBandColour.r, kBandColour.g, kBandColour.b, glowAlpha));
-    fillBand(renderer, r, kFrameGap + kBand + kOutline, kOutline, kOutlineColour);
-    fillBand(renderer, r, kFrameGap + kOutline, kBand, kBandColour);
-    fillBand(renderer, r, kFrameGap, kOutline, kOutlineColour);
+    const float reach = reachAround(focused_);
+    const float glow = std::max(0.0f, reach - kInnerReach);
+    float missing = std::max(0.0f, kInnerReach - reach);
+    const float gap = kFrameGap - std::min(missing, kFrameGap - kLeastGap);
+    missing -= kFrameGap - gap;
+    const float band = kBand - std::min(missing, kBand - kLeastBand);
+    if (glow > 0)
+        fillBand(renderer, r, gap + band + 2 * kOutline, glow,
+                 Color4B(kBandColour.r, kBandColour.g, kBandColour.b, glowAlpha));
+    fillBand(renderer, r, gap + band + kOutline, kOutline, kOutlineColour);
+    fillBand(renderer, r, gap + kOutline, band, kBandColour);
+    fillBand(renderer, r, gap, kOutline, kOutlineColour);
 }
 
 }  // namespace eng

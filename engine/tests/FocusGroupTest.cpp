@@ -118,6 +118,43 @@ TEST_F(FocusGroupTest, PressActivatesTheFocusedItemAndATapMovesTheFocus) {
     EXPECT_EQ(traced, std::vector<std::string>{"5"});
 }
 
+// The frame is whole where there is room; where a neighbour or the screen's edge comes close it
+// grows thinner and keeps clear of them, but never vanishes.
+TEST_F(FocusGroupTest, TheFrameKeepsClearOfItsNeighboursAndTheScreensEdge) {
+    const auto onScreen = [](const Node* item) {
+        return Node::transformRect(item->nodeToWorldTransform(),
+                                   Rect(0, 0, item->getContentSize().width, item->getContentSize().height));
+    };
+    struct Case {
+        const char* what;
+        Vec2 spotOf3, spotOf4;
+        float reach;  // around item 2
+        bool clearOfTheOthers;
+    };
+    const Case cases[] = {
+        {"in the open", {400, 250}, {200, 100}, 17, true},
+        {"8 points from item 3", {308, 250}, {200, 100}, 7, true},
+        {"8 points over item 4", {400, 250}, {200, 192}, 7, true},
+        {"overlapping item 3", {290, 250}, {200, 100}, 7, false},
+    };
+    for (const Case& c : cases) {
+        items[3]->setPosition(c.spotOf3);
+        items[4]->setPosition(c.spotOf4);
+        const Rect item = onScreen(items[2]), frame = group->frameRect(items[2]);
+        EXPECT_EQ(item.getMinX() - frame.getMinX(), c.reach) << c.what;
+        EXPECT_EQ(frame.getMaxY() - item.getMaxY(), c.reach) << c.what;
+        if (c.clearOfTheOthers) {
+            for (int other : {0, 1, 3, 4, 5})
+                EXPECT_FALSE(frame.intersectsRect(onScreen(items[size_t(other)]))) << c.what << " " << other;
+        }
+    }
+    // Near the bottom edge the frame stays on the screen.
+    items[4]->setPosition(200, 35);
+    const Rect frame = group->frameRect(items[4]);
+    EXPECT_GE(frame.getMinY(), 0);
+    EXPECT_GE(onScreen(items[4]).getMinY() - frame.getMinY(), 7);
+}
+
 // A panel opened over the screen pauses it: the panel's group gets everything; Back only with a
 // back handler, else the back key goes on to the layers.
 TEST_F(FocusGroupTest, TheNewestActiveGroupThatIsNotPausedTakesTheCommands) {

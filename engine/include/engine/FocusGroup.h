@@ -55,8 +55,9 @@ public:
     // Whether an item can take the focus now.
     static bool canFocus(const Node* item);
     // What the frame around a focused item covers, glow included, in screen points: screens
-    // keep their labels clear of it.
-    static Rect frameRect(const Node* item);
+    // keep their labels clear of it. Thinner where the group's other items or the screen's
+    // edge leave less room.
+    Rect frameRect(const Node* item) const;
     std::vector<Node*> getItems() const;
 
     // NavigationListener and ClaimingTouchListener (never claims).
@@ -87,6 +88,8 @@ private:
     void move(NavCommand direction);
     void press();
     void traceFocus() const;
+    // How far the frame reaches around item, in screen points.
+    float reachAround(const Node* item) const;
     // Active, running, not paused and not hidden.
     bool takesCommands() const;
 
