@@ -110,6 +110,31 @@ TEST_F(RendererTest, FilteringFollowsTheTexture) {
     EXPECT_LT(canvas.pixelAt(395, 240).r, 215);
 }
 
+// Regions of a sheet 208 texels wide, each column its own colour, copied texel for texel at
+// every column, either way round: SDL must read each region's own columns, not the one before
+// (53 / 208 * 208 is a hair under 53 in floats).
+TEST_F(RendererTest, ARegionShowsItsOwnTexels) {
+    constexpr int kWide = 208, kTile = 24;
+    std::vector<uint32_t> columns;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kWide; ++x) columns.push_back(0xFF000000u | uint32_t(x) << 16 | uint32_t(y) << 8);
+    Texture* sheet = HeadlessCanvas::makeTexture("test/columns", kWide, 2, columns);
+    for (int left = 0; left + kTile <= kWide; ++left) {
+        for (const float mirror : {1.0f, -1.0f}) {
+            Node* root = Node::create();
+            Sprite* tile = Sprite::createWithTexture(sheet, Rect(float(left), 0, kTile, 2));
+            tile->setPosition(412, 241);
+            tile->setScaleX(mirror);
+            root->addChild(tile);
+            canvas.draw(root);
+            const int first = mirror > 0 ? left : left + kTile - 1,
+                      last = mirror > 0 ? left + kTile - 1 : left;
+            EXPECT_EQ(canvas.pixelAt(400, 240).r, first) << "left " << left << ", mirrored " << (mirror < 0);
+            EXPECT_EQ(canvas.pixelAt(423, 240).r, last) << "left " << left << ", mirrored " << (mirror < 0);
+        }
+    }
+}
+
 // A 32 x 32 picture, opaque but for one clear pixel at (28, 3): a region counts as opaque
 // when neither it nor the ring of texels around it (which linear filtering reads) has one.
 TEST_F(RendererTest, OpaqueRegionsAreThoseWithoutAClearPixelNearby) {
@@ -296,11 +321,13 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
     std::vector<uint32_t> ring(32 * 32, 0x80FFFFFF);
     for (int i = 0; i < 32 * 32; i += 3) ring[size_t(i)] = B;
     Texture* blue = HeadlessCanvas::makeTexture("test/ring-32", 32, 32, ring);
-    // A picture scaled under the one that moves, a translucent layer over both.
+    // A picture scaled under the one that moves, a translucent layer over both; perhaps one
+    // unscaled at a fraction of a pixel, which the software renderer copies cut to whole pixels.
     struct Scene {
         Vec2 moving;
         Color4B layer;
         bool scaledShown;
+        Vec2 fractional = Vec2(0, 0);
     };
     struct Case {
         const char* what;
@@ -325,6 +352,12 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
         {"the scaled picture gone",
          {Vec2(300, 200), Color4B(0, 0, 0, 0), true},
          {Vec2(300, 200), Color4B(0, 0, 0, 0), false}},
+        {"moved over a picture at a fraction of a pixel",
+         {Vec2(500, 300), Color4B(0, 0, 0, 0), false, Vec2(520.4f, 310.6f)},
+         {Vec2(505, 302), Color4B(0, 0, 0, 0), false, Vec2(520.4f, 310.6f)}},
+        {"moved over one hanging off the top at a fraction",
+         {Vec2(600, 460), Color4B(0, 0, 0, 0), false, Vec2(620.6f, 478.3f)},
+         {Vec2(604, 462), Color4B(0, 0, 0, 0), false, Vec2(620.6f, 478.3f)}},
     };
     const auto build = [&](const Scene& scene) {
         Node* root = Node::create();
@@ -333,6 +366,11 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedMatchesTheWholeFrame) {
             scaled->setPosition(310.5f, 210);
             scaled->setNodeScale(3.3f);
             root->addChild(scaled);
+        }
+        if (scene.fractional.x > 0) {
+            Sprite* still = Sprite::createWithTexture(blue);
+            still->setPosition(scene.fractional.x, scene.fractional.y);
+            root->addChild(still);
         }
         Sprite* moving = Sprite::createWithTexture(red);
         moving->setPosition(scene.moving.x, scene.moving.y);

@@ -79,7 +79,8 @@ private:
         bool fillsBox = false;
         // Corners lower-left, lower-right, upper-right, upper-left, the picture not turned.
         bool upright = false;
-        // Copied texel for texel, not mirrored: clipped, it paints the same pixels inside the clip.
+        // Copied texel for texel by SDL's software renderer, not mirrored: clipped, it paints
+        // the same pixels inside the clip.
         bool copied = false;
         bool hidden = false;  // under an opaque quad drawn after it
         SDL_FRect box = {};   // in target pixels, y down

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -61,6 +62,23 @@ bool uprightCorners(SDL_Vertex vertices[4], const SDL_FRect& box) {
     if (turned) return false;
     std::copy(upright, upright + 4, vertices);
     return true;
+}
+
+// SDL's software renderer reads an upright quad's region back from the texture coordinates of
+// its upper-left and lower-right corners, each as coordinate * size cut toward zero: one a hair
+// short of its whole texel edge reads the texel before, and SDL then scales a region a texel
+// off. Each is moved to the nearest float that reads back as its edge: the first at or above
+// it, the second at or beyond it on the side away from the first.
+void readBackWhole(float& first, float& second, float firstEdge, float secondEdge, float size) {
+    const auto past = [size](float& point, float edge, float away) {
+        while ((point * size - edge) * away < 0) point = std::nextafter(point, away > 0 ? 2.0f : -1.0f);
+    };
+    past(first, firstEdge, 1);
+    past(second, secondEdge, secondEdge > firstEdge ? 1 : -1);
+}
+
+bool wholeTexel(float edge) {
+    return float(int(edge)) == edge;
 }
 
 bool inside(const SDL_FRect& inner, const SDL_FRect& outer) {
@@ -169,10 +187,27 @@ void Renderer::drawTexture(Texture& texture, const Rect& sourcePixels, const Vec
     if (!keep(quad)) return;
     const bool exact = texelForTexel(quad, sourcePixels);
     Quad& kept = quads_.back();
+    if (software_ && kept.upright && wholeTexel(left) && wholeTexel(right) && wholeTexel(top) &&
+        wholeTexel(bottom)) {
+        // Corner 3 is the upper-left, 1 the lower-right; 0 shares a column with 3, 2 with 1.
+        SDL_Vertex* v = kept.vertices;
+        const bool mirroredX = v[3].tex_coord.x > v[1].tex_coord.x;
+        const bool mirroredY = v[3].tex_coord.y > v[1].tex_coord.y;
+        readBackWhole(v[3].tex_coord.x, v[1].tex_coord.x, mirroredX ? right : left, mirroredX ? left : right,
+                      w);
+        readBackWhole(v[3].tex_coord.y, v[1].tex_coord.y, mirroredY ? bottom : top, mirroredY ? top : bottom,
+                      h);
+        v[0].tex_coord.x = v[3].tex_coord.x;
+        v[2].tex_coord.x = v[1].tex_coord.x;
+        v[2].tex_coord.y = v[3].tex_coord.y;
+        v[0].tex_coord.y = v[1].tex_coord.y;
+        // SDL cuts the corners' positions down to whole pixels too: a region copied at a fraction
+        // of a pixel is copied one to one when the cut size is the region's.
+        kept.copied = !mirroredX && !mirroredY && int(kept.box.w) == int(right - left) &&
+                      int(kept.box.h) == int(bottom - top);
+    }
     kept.serial = texture.getSerial();
     kept.linear = texture.isAntiAliased() && !exact;
-    kept.copied = exact && kept.vertices[0].tex_coord.x < kept.vertices[1].tex_coord.x &&
-                  kept.vertices[3].tex_coord.y < kept.vertices[0].tex_coord.y;
     if (shortcuts_ && !software_ && exact && !quad.opaque &&
         sourcePixels.size.width * sourcePixels.size.height >= kSmallestSplit)
         keepVisibleParts(texture, sourcePixels);
