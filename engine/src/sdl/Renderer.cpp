@@ -454,7 +454,8 @@ void Renderer::finish() {
 }
 
 bool Renderer::drawIntoKept() {
-    if (software_ || !shortcuts_ || keptRefused_) return false;
+    // Headless, the surface drawn into keeps the last frame itself.
+    if ((software_ && pixels_) || !shortcuts_ || keptRefused_) return false;
     int wide = 0, high = 0, keptWide = 0, keptHigh = 0;
     SDL_GetRendererOutputSize(sdl_, &wide, &high);
     if (wide <= 0 || high <= 0) return false;
