@@ -82,8 +82,9 @@ protected:
         options_.headless = true;
         options_.storeDir = (dir_ / "store").string();
         options_.tracePath = (dir_ / "trace.jsonl").string();
-        eng::GameHooks::getInstance().launch = [this] {
+        eng::GameHooks::getInstance().launch = [this](bool firstScene) {
             ++launches_;
+            firstScenes_.push_back(firstScene);
             eng::Director::getInstance().runWithScene(ProbeScene::create());
         };
     }
@@ -133,6 +134,7 @@ protected:
     fs::path dir_;
     CommandLine options_;
     int launches_ = 0;
+    std::vector<bool> firstScenes_;
 };
 
 TEST_F(HeadlessRunnerTest, ScriptDrivesInputAndTheTraceRecordsItFrameByFrame) {
@@ -169,6 +171,7 @@ TEST_F(HeadlessRunnerTest, ScriptDrivesInputAndTheTraceRecordsItFrameByFrame) {
     EXPECT_EQ(outcome.trace.back(), dump);
     EXPECT_EQ(outcome.out, dump + "\n");
     EXPECT_EQ(launches_, 1);
+    EXPECT_EQ(firstScenes_, std::vector<bool>{true});
 }
 
 TEST_F(HeadlessRunnerTest, FailuresNameTheLineAndStopTheRun) {
@@ -294,6 +297,8 @@ TEST_F(HeadlessRunnerTest, GameHooksPlaceTheHeroAndOpenTheStage) {
     EXPECT_EQ(run("place 1200.5 -48\n").status, 0);
     EXPECT_EQ(places, std::vector<eng::Vec2>{eng::Vec2(1200.5f, -48)});
     EXPECT_EQ(stages, (std::vector<std::pair<int, int>>{{2, 5}}));
+    // Nothing of the first scene is built for a stage that takes its place at once.
+    EXPECT_EQ(firstScenes_, std::vector<bool>{false});
 
     eng::GameHooks::getInstance().openStage = nullptr;
     const Outcome unrouted = run("");

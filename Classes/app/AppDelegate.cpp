@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/GameHooks.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "menus/ScreenShortcuts.h"
 #include "menus/StageStartupCGScene.h"
@@ -22,6 +23,11 @@ namespace {
 AppDelegate*& application() {
     static AppDelegate* instance = nullptr;
     return instance;
+}
+// False while a host launches straight into a stage or a screen of its choosing.
+bool& firstSceneWanted() {
+    static bool wanted = true;
+    return wanted;
 }
 }  // namespace
 
@@ -48,9 +54,11 @@ void AppDelegate::shutdown() {
 
 void AppDelegate::installHooks() {
     eng::GameHooks& hooks = eng::GameHooks::getInstance();
-    hooks.launch = [] {
+    hooks.launch = [](bool firstScene) {
         const eng::Size& frame = eng::Director::getInstance().getFrameSize();
+        firstSceneWanted() = firstScene;
         rendererInit(int(frame.width), int(frame.height));
+        firstSceneWanted() = true;
     };
     hooks.enterBackground = [] {
         if (application()) application()->applicationDidEnterBackground();
@@ -77,7 +85,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LocalizeManager::sharedInstance()->initLoad();
 
     eng::UserDefault& store = eng::UserDefault::getInstance();
-    if (store.getBoolForKey("FIRST_LAUNCH", true)) {
+    if (!firstSceneWanted()) {
+        // The first scene's pictures would only delay the stage or screen the host opens next.
+        // The first launch still counts as had, as when that scene stood for a frame.
+        store.setBoolForKey("FIRST_LAUNCH", false);
+        director.runWithScene(eng::Scene::create());
+    } else if (store.getBoolForKey("FIRST_LAUNCH", true)) {
         store.setBoolForKey("FIRST_LAUNCH", false);
         store.flush();
         // A cutscene that cannot be built must not leave the first launch on a black screen.

@@ -62,7 +62,9 @@ bool GameSession::launch(const CommandLine& options) {
     launchFailureText().clear();
     const eng::GameHooks& hooks = eng::GameHooks::getInstance();
     if (hooks.launch && !options.smoke) {
-        hooks.launch();
+        // A menu screen opened at once keeps the title behind it (its music, its visits); a
+        // stage or a map needs nothing of it.
+        hooks.launch(!options.hasStage() && options.mapFile.empty());
     } else {
         eng::Director::getInstance().runWithScene(SmokeScene::create());
     }

@@ -13,8 +13,9 @@ namespace eng {
 struct GameHooks {
     static GameHooks& getInstance();
 
-    // Runs the launch set-up and shows the first scene.
-    std::function<void()> launch;
+    // Runs the launch set-up and shows the first scene; without firstScene, a blank one that a
+    // stage or map opened at once takes the place of (nothing of the first is built).
+    std::function<void(bool firstScene)> launch;
     // Opens stage world-stage through the scene router, in place of the first scene. Returns
     // false when it cannot.
     std::function<bool(int world, int stage)> openStage;
