@@ -12,6 +12,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "physics/Player.h"
 #include "stage/DPadLayer.h"
@@ -234,6 +235,25 @@ TEST_F(PlatformStageSceneTest, TheKeyFlagFollowsTheLastStageLayerBuilt) {
 namespace {
 
 // The hero falls out of the fixture map: the death and its overlay wait while the stage is paused.
+// The pause panel's pictures are loaded at the first pause, not with the stage; where they are
+// missing, the stage plays on without pausing.
+TEST_F(PlatformStageSceneTest, ThePausePanelIsMadeAtTheFirstPause) {
+    start(1, 2);
+    scene->pauseGame();
+    EXPECT_FALSE(scene->isGamePaused());
+    EXPECT_EQ(eng::TextureCache::getInstance().getFailedImages().count("Pause_board.png"), 1u);
+
+    std::vector<std::string> paths = eng::FileUtils::getInstance().getSearchPaths();
+    paths.push_back(RESOURCES_DIR);
+    eng::FileUtils::getInstance().setSearchPaths(paths);
+    eng::TextureCache::getInstance().removeAllTextures();
+    start(1, 3);
+    EXPECT_EQ(eng::TextureCache::getInstance().textureForKey("Pause_board.png"), nullptr);
+    scene->pauseGame();
+    EXPECT_TRUE(scene->isGamePaused());
+    EXPECT_NE(eng::TextureCache::getInstance().textureForKey("Pause_board.png"), nullptr);
+}
+
 TEST_F(PlatformStageSceneTest, APausedStageStandsStillAndTheOverlaysRefuseThePanel) {
     // The panel's pictures come from the game's resources.
     std::vector<std::string> paths = eng::FileUtils::getInstance().getSearchPaths();

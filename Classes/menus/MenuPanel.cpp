@@ -28,8 +28,24 @@ MenuPanel::~MenuPanel() {
 }
 
 bool MenuPanel::initWithImages(const char* boardImage, const char* titleImage, const std::string& kind) {
+    if (!initWithKind(kind)) return false;
+    addBoard(boardImage, titleImage);
+    return true;
+}
+
+bool MenuPanel::initWithKind(const std::string& kind) {
     if (!Layer::init()) return false;
     kind_ = kind;
+    menu_ = eng::Menu::create();
+    addChild(menu_, 2);
+    focus_ = eng::FocusGroup::create();
+    addChild(focus_, kFocusZOrder);
+    focus_->setActive(false);
+    setVisible(false);
+    return true;
+}
+
+void MenuPanel::addBoard(const char* boardImage, const char* titleImage) {
     const eng::Size screen = eng::Director::getInstance().getWinSize();
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, kTintOpacity), screen.width, screen.height));
     eng::Sprite* board = eng::Sprite::create(boardImage);
@@ -38,13 +54,6 @@ bool MenuPanel::initWithImages(const char* boardImage, const char* titleImage, c
     eng::Sprite* title = eng::Sprite::create(LocalizeManager::makeResourceFileName(titleImage));
     title->setPosition(screen.width / 2, board->getBoundingBox().getMaxY());
     addChild(title, 2);
-    menu_ = eng::Menu::create();
-    addChild(menu_, 2);
-    focus_ = eng::FocusGroup::create();
-    addChild(focus_, kFocusZOrder);
-    focus_->setActive(false);
-    setVisible(false);
-    return true;
 }
 
 eng::MenuItem* MenuPanel::addButton(const char* image, const char* pressedImage, const std::string& name,

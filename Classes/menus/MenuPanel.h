@@ -44,6 +44,11 @@ public:
 protected:
     MenuPanel() = default;
     bool initWithImages(const char* boardImage, const char* titleImage, const std::string& kind);
+    // A closed panel with no pictures yet: its focus and back action are there; the board and
+    // buttons may come later, before it first opens.
+    bool initWithKind(const std::string& kind);
+    // The darkened screen, the board picture and the localized title picture at its top edge.
+    void addBoard(const char* boardImage, const char* titleImage);
 
 private:
     void buttonCallback(eng::Ref* sender);

@@ -1,6 +1,7 @@
 #include "stage/PausePanel.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "stage/PlatformStageScene.h"
 
 namespace {
@@ -14,8 +15,18 @@ PausePanel* PausePanel::create(PlatformStageScene* scene) {
 }
 
 bool PausePanel::initWithScene(PlatformStageScene* scene) {
-    if (!initWithImages("Pause_board.png", "Pause_lbl_title.png", "pause")) return false;
+    if (!initWithKind("pause")) return false;
     scene_ = scene;
+    setBackAction([scene] { scene->resumeGame(); });
+    setKeypadEnabled(true);
+    return true;
+}
+
+bool PausePanel::build() {
+    if (built_) return true;
+    if (unbuildable_) return false;
+    addBoard("Pause_board.png", "Pause_lbl_title.png");
+    PlatformStageScene* scene = scene_;
     const float x = eng::Director::getInstance().getWinSize().width / 2;
     struct Entry {
         const char* image;
@@ -35,12 +46,15 @@ bool PausePanel::initWithScene(PlatformStageScene* scene) {
     for (const Entry& entry : entries) {
         const auto action = entry.action;
         if (!addButton(entry.image, entry.pressedImage, entry.name, eng::Vec2(x, y),
-                       [scene, action] { (scene->*action)(); }))
+                       [scene, action] { (scene->*action)(); })) {
+            ENG_LOG_ERROR("the pause panel cannot be made (no picture \"%s\"); the stage plays without",
+                          entry.image);
+            unbuildable_ = true;
             return false;
+        }
         y -= kButtonGap;
     }
-    setBackAction([scene] { scene->resumeGame(); });
-    setKeypadEnabled(true);
+    built_ = true;
     return true;
 }
 

@@ -19,10 +19,17 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // The board and the buttons, made the first time the panel is to open rather than with the
+    // stage (most lives end without a pause, and the pictures would delay the stage's first
+    // frame). False, logged once, when a picture is missing: the stage then plays without.
+    bool build();
+
 protected:
     PausePanel() = default;
     bool initWithScene(PlatformStageScene* scene);
 
 private:
     PlatformStageScene* scene_ = nullptr;  // owns the panel
+    bool built_ = false;
+    bool unbuildable_ = false;
 };

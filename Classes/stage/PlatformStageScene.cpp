@@ -172,7 +172,7 @@ void PlatformStageScene::setLifePaused(bool paused) {
 void PlatformStageScene::pauseGame() {
     const bool overlayShown =
         (restartLayer_ && restartLayer_->isShown()) || (winLayer_ && winLayer_->isShown());
-    if (!pausePanel_ || isGamePaused() || overlayShown) return;
+    if (!pausePanel_ || isGamePaused() || overlayShown || !pausePanel_->build()) return;
     setLifePaused(true);
     eng::AudioEngine::getInstance().pauseBackgroundMusic();
     pausePanel_->open("resume");
