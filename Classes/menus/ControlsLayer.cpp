@@ -18,9 +18,10 @@ constexpr int kFrameZOrder = 1;
 constexpr int kFocusZOrder = 100;
 constexpr float kFirstRowY = 270;
 constexpr float kRowGap = 42;
-constexpr float kLabelX = 215;
-constexpr float kKeyX = 420;
-constexpr float kPadX = 610;
+// Left of centre: the frame's flower and signpost stand at the lower right.
+constexpr float kLabelX = 185;
+constexpr float kKeyX = 390;
+constexpr float kPadX = 580;
 constexpr float kBottomY = 48;
 constexpr float kLabelScale = 0.85f;
 constexpr float kButtonScale = 0.8f;
