@@ -44,6 +44,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool screenshotPending_ = false;
+    // Leaving fullscreen goes back to a maximised window rather than the kept windowed size.
+    bool maximizedBeforeFullscreen_ = false;
 };
 
 }  // namespace eng

@@ -217,12 +217,17 @@ bool WindowBackend::switchFullscreen(bool fullscreen) {
         ENG_LOG_WARN("fullscreen needs a window manager, and none runs; the window stays as it is");
         return false;
     }
+    const bool maximized = SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         ENG_LOG_WARN("fullscreen not switched: %s", SDL_GetError());
         return false;
     }
-    // A window opened fullscreen has never had a windowed size of its own: give it the kept one.
-    if (!fullscreen) {
+    if (fullscreen) {
+        maximizedBeforeFullscreen_ = maximized;
+    } else if (maximizedBeforeFullscreen_) {
+        SDL_MaximizeWindow(window_);
+    } else {
+        // A window opened fullscreen has never had a windowed size of its own: give it the kept one.
         const Size size = WindowSettings::getInstance().getWindowSize();
         SDL_SetWindowSize(window_, int(size.width), int(size.height));
     }
