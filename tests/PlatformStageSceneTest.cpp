@@ -6,6 +6,7 @@
 #include "StageTestBed.h"
 #include "app/GameConfig.h"
 #include "app/JavaPlatform.h"
+#include "app/LocalizeManager.h"
 #include "app/StageProgress.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -194,6 +195,23 @@ TEST_F(PlatformStageSceneTest, TheHintReplacesTheHeadWhenTheStageHasOne) {
     EXPECT_FALSE(lose->getHead()->isVisible());
     ASSERT_NE(lose->getPromptText(), nullptr);
     EXPECT_EQ(lose->getPromptText()->getString(), "Jump twice");
+}
+
+// The stage's English hint gives way to the string table's words for it, by world and stage.
+TEST_F(PlatformStageSceneTest, TheHintIsInThePlayersLanguageWhereTheTableHasIt) {
+    LocalizeManager* strings = LocalizeManager::sharedInstance();
+    const eng::ValueMap* table = strings->getLocalizeDictionary();
+    const std::optional<eng::ValueMap> before = table ? std::optional<eng::ValueMap>(*table) : std::nullopt;
+    strings->setLocalizeDictionary(eng::ValueMap{{"hint_1_3", eng::Value("二回跳べ")}});
+    start(1, 3);
+    scene->prompt = "Jump twice";
+    dieAndWait();
+    RestartLayer* lose = scene->getRestartLayer();
+    ASSERT_NE(lose->getHintButton(), nullptr);
+    lose->getHintButton()->activate();
+    ASSERT_NE(lose->getPromptText(), nullptr);
+    EXPECT_EQ(lose->getPromptText()->getString(), "二回跳べ");
+    strings->setLocalizeDictionary(before);
 }
 
 TEST_F(PlatformStageSceneTest, EveryLifeOfAKnownStageIsTraced) {

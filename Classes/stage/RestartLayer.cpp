@@ -61,10 +61,20 @@ void RestartLayer::show() {
     playHeadAnimation(head_, flickerAction_);
 }
 
+std::string RestartLayer::hintText() const {
+    PlatformStageScene* scene = getScene();
+    if (!scene) return std::string();
+    // The stage's own words are English; the string table may hold them in the player's language.
+    const std::string key =
+        "hint_" + std::to_string(scene->getWorld()) + "_" + std::to_string(scene->getStage());
+    const std::string translated = LocalizeManager::sharedInstance()->getStringByKey(key.c_str());
+    return translated.empty() ? scene->getPromptText() : translated;
+}
+
 void RestartLayer::showPrompt() {
     head_->setVisible(false);
     if (!promptLabel_) {
-        const std::string hint = getScene() ? getScene()->getPromptText() : std::string();
+        const std::string hint = hintText();
         promptLabel_ = eng::LabelTTF::create(hint, "Arial", 25, eng::Size(154, 170));
         promptLabel_->setPosition(kHeadPosition);
         promptLabel_->setColor(eng::colors::black);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "stage/NavigatorLayer.h"
 
 namespace eng {
@@ -44,6 +46,8 @@ protected:
 private:
     // Adds the hint button once the scene has a hint to give.
     void offerHint();
+    // The scene's hint, in the player's language where the string table has it ("hint_W_S").
+    std::string hintText() const;
 
     eng::Sprite* head_ = nullptr;  // children of the TV
     eng::Action* flickerAction_ = nullptr;
