@@ -24,7 +24,7 @@ AppDelegate*& application() {
     static AppDelegate* instance = nullptr;
     return instance;
 }
-// False while a host launches straight into a stage or a screen of its choosing.
+// False while a host launches straight into a stage or a map of its choosing.
 bool& firstSceneWanted() {
     static bool wanted = true;
     return wanted;
@@ -86,7 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     eng::UserDefault& store = eng::UserDefault::getInstance();
     if (!firstSceneWanted()) {
-        // The first scene's pictures would only delay the stage or screen the host opens next.
+        // The first scene's pictures would only delay the stage or map the host opens next.
         // The first launch still counts as had, as when that scene stood for a frame.
         store.setBoolForKey("FIRST_LAUNCH", false);
         director.runWithScene(eng::Scene::create());

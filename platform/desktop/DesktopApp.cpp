@@ -31,14 +31,16 @@ int DesktopApp::run() {
     for (;;) {
         const Frame frame = runFrame();
         if (frame == Frame::Ended) break;
-        // Nothing to do until the game comes back.
-        if (frame == Frame::Stopped) SDL_WaitEventTimeout(nullptr, 100);
-        // Without vsync nothing holds the loop to the display: it sleeps until the next step
-        // is due instead of drawing the same frame again and again.
-        else if (!vsync)
+        if (frame == Frame::Stopped) {
+            // Nothing to do until the game comes back.
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (!vsync) {
+            // Nothing holds the loop to the display: it sleeps until the next step is due
+            // instead of drawing the same frame again and again.
             waitForNextStep();
-        else if (frame == Frame::Redrawn)
+        } else if (frame == Frame::Redrawn) {
             SDL_Delay(1);
+        }
     }
     finish();
     return 0;
@@ -82,9 +84,8 @@ DesktopApp::Frame DesktopApp::runFrame() {
     while (SDL_PollEvent(&event)) {
         if (!handleEvent(event)) return Frame::Ended;
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = double(now - lastTick_) / double(SDL_GetPerformanceFrequency());
-    lastTick_ = now;
+    const double elapsed = secondsSinceLastTick();
+    lastTick_ = SDL_GetPerformanceCounter();
     if (!director.isAnimating()) return Frame::Stopped;
     const int steps = pacer_.stepsFor(elapsed);
     if (profile_) profile_->beginFrame();
@@ -117,11 +118,13 @@ void DesktopApp::openSound() {
     restartClock();
 }
 
+double DesktopApp::secondsSinceLastTick() const {
+    return double(SDL_GetPerformanceCounter() - lastTick_) / double(SDL_GetPerformanceFrequency());
+}
+
 void DesktopApp::waitForNextStep() {
-    const double elapsed =
-        double(SDL_GetPerformanceCounter() - lastTick_) / double(SDL_GetPerformanceFrequency());
     // Whole milliseconds down: the pacer counts a step that is this close as due.
-    const auto ms = Uint32(pacer_.secondsUntilStep(elapsed) * 1000);
+    const auto ms = Uint32(pacer_.secondsUntilStep(secondsSinceLastTick()) * 1000);
     if (ms > 0) SDL_Delay(ms);
 }
 

@@ -50,6 +50,8 @@ private:
     void comeToForeground();
     // Opens the sound device and hands it the game's sound.
     void openSound();
+    // Real time since the frame before, in seconds.
+    double secondsSinceLastTick() const;
     // Sleeps until real time owes the game its next step.
     void waitForNextStep();
     // Real time counts from now, with nothing owed.
